@@ -1,0 +1,25 @@
+#include "DemoSiteFixture.h"
+
+namespace vintari::test {
+
+QString demoFixtureDir()
+{
+    return QStringLiteral(VINTARI_DEMO_FIXTURES);
+}
+
+void DemoSiteFixture::SetUp()
+{
+    site_.start(0, fixtureDir());
+}
+
+void DemoSiteFixture::TearDown()
+{
+    site_.stop();
+}
+
+QString DemoSiteFixture::fixtureDir() const
+{
+    return demoFixtureDir();
+}
+
+} // namespace vintari::test

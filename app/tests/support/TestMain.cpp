@@ -1,0 +1,27 @@
+// The main of every test program: the Qt application object, and a check that the environment is
+// the hostile one the tests are meant to run in.
+#include <QCoreApplication>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#ifdef VINTARI_TEST_GUI
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    TestApplication app(argc, argv);
+
+    // Without tzdata every date rule would silently run in UTC; fail loudly instead.
+    if (!QTimeZone(QByteArrayLiteral("Europe/Moscow")).isValid()) {
+        std::fprintf(stderr, "The time zone Europe/Moscow is not available: install tzdata.\n");
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}
