@@ -1,13 +1,20 @@
 # Project-wide CMake helpers: libraries built from folder trees, and test programs.
 
 # Every test runs in a hostile environment: a time zone that is not Moscow and a non-Russian
-# locale, so that date and text handling cannot pass by luck. Tests are discovered when ctest runs
-# (not at build time), so UI tests list themselves under the same display as they run.
+# locale, so that date and text handling cannot pass by luck. CMake 3.25's test discovery flattens
+# list-valued test properties, so the variables reach the tests through `env` as the test executor
+# instead of the ENVIRONMENT property: a bare ctest run is just as hostile. Tests are discovered when
+# ctest runs (not at build time), so UI tests list themselves under the same display as they run.
 set(VINTARI_TEST_ENVIRONMENT
     "TZ=America/Los_Angeles"
     "LANG=fr_FR.UTF-8"
     "LC_ALL=fr_FR.UTF-8"
     "QT_QUICK_CONTROLS_STYLE=Material")
+if(VINTARI_SANITIZE)
+    list(APPEND VINTARI_TEST_ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
 
 # vintari_add_tests(<target> [GUI] LABEL <label> SOURCES <files...> LIBRARIES <libs...>)
 # GUI tests get a QGuiApplication, the others a QCoreApplication.
@@ -25,13 +32,13 @@ function(vintari_add_tests target)
     target_compile_definitions(${target} PRIVATE
         VINTARI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         VINTARI_DEMO_FIXTURES="${PROJECT_SOURCE_DIR}/tools/demo-site/fixtures")
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${VINTARI_TEST_ENVIRONMENT}")
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES
             LABELS ${ARG_LABEL}
-            TIMEOUT 120
-            ENVIRONMENT "${VINTARI_TEST_ENVIRONMENT}")
+            TIMEOUT 120)
 endfunction()
 
 # Sources of one folder tree, so that a new file joins its target without editing CMake files.
