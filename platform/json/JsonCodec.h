@@ -1,22 +1,21 @@
 // Strict JSON reading and writing of records, on nlohmann::ordered_json. A record declares its form
 // with a field table (JsonFields.h); this header turns the table into a reader and a writer:
 //
-//   struct DaySchedule {
-//       QString dayOfWeek;
-//       QList<Lesson> lessons;
-//       QList<AllDayActivity> allDay;         // missing key: empty list (the initialiser)
-//       std::optional<qint32> roomId;         // nullable; missing key: null
+//   struct Booking {
+//       QString title;
+//       QList<Seat> seats;
+//       QList<QString> tags;                  // missing key: empty list (the initialiser)
+//       std::optional<qint32> room;           // nullable; missing key: null
 //       static auto jsonFields()
 //       {
 //           using namespace platform::json;
-//           return fields(required("dayOfWeek", &DaySchedule::dayOfWeek),
-//                         required("lessons", &DaySchedule::lessons),
-//                         defaulted("allDay", &DaySchedule::allDay),
-//                         defaulted("roomId", &DaySchedule::roomId));
+//           return fields(required("title", &Booking::title), required("seats", &Booking::seats),
+//                         defaulted("tags", &Booking::tags), defaulted("room", &Booking::room));
 //       }
 //   };
-//   auto day = platform::json::decode<DaySchedule>(text);           // throws JsonDecodingError
-//   QString stored = platform::json::encode(day, Defaults::Omit);   // "allDay" left out when empty
+//   using namespace platform::json;
+//   auto booking = decode<Booking>(text);                 // throws JsonDecodingError
+//   QString stored = encode(booking, Defaults::Omit);     // "tags" and "room" left out at defaults
 //
 // A case of a closed family (a std::variant of records) also declares its serial name,
 // `static constexpr std::string_view jsonType = "...";`, written first as the "type" key.

@@ -9,7 +9,7 @@
 namespace platform::json {
 
 enum class Presence {
-    // The key must be present; a missing key fails the whole value.
+    // The key must be present; a missing key fails the whole value. Always written, as null too.
     Required,
     // A missing key takes the member's initialiser in the record, which is also the value that the
     // writer leaves out under Defaults::Omit.

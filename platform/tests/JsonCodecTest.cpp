@@ -26,7 +26,14 @@ namespace sample {
 
 using namespace platform::json;
 
+// Records are gadgets for QML; the field table lives beside the properties.
 struct Stop {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(sample::Mode mode MEMBER mode)
+    Q_PROPERTY(qint32 platform MEMBER platform)
+
+public:
     QString name;
     Mode mode = Mode::TRAIN;
     qint32 platform = 0;
