@@ -1,0 +1,166 @@
+// What the HTML adapter costs on top of gumbo: a timetable page parsed and read row by row, against
+// gumbo's bare parse of the same bytes in the same run. The adapter should keep at least a third of
+// gumbo's rate. A large page of ordinary rows shows the parse time of an oversized answer.
+#include "platform/html/Document.h"
+#include "platform/html/Selector.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <gumbo.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using platform::html::Document;
+using platform::html::Element;
+using platform::html::Selector;
+
+namespace {
+
+const char *const rawParseName = "GumboRawParse";
+const char *const adapterName = "DocumentRowsAndCellTexts";
+
+// A page shaped like the site's group week: navigation, a form, and one table whose day-header rows
+// are followed by lesson rows of six cells. rowCount counts every row of the table.
+QString timetablePage(int rowCount)
+{
+    static const char *const days[] = {"Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота"};
+    static const char *const subjects[] = {"Математический анализ", "Физика", "История России",
+                                           "Программирование", "Иностранный язык (английский)"};
+    static const char *const types[] = {"Лекция", "Практика", "Лабораторная работа"};
+    static const char *const frequencies[] = {"еженедельно", "числитель", "знаменатель"};
+
+    QString html = QStringLiteral(
+        "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\"><title>Расписание занятий</title>\n"
+        "<link rel=\"stylesheet\" href=\"/css/site.css\"><script>var week = 1; if (a < b) go();</script>\n"
+        "</head><body>\n<div id=\"header\"><ul class=\"menu\"><li><a href=\"/\">Главная</a></li>"
+        "<li><a href=\"/raspisanie\">Расписание</a></li><li><a href=\"/exams\">Экзамены</a></li></ul></div>\n"
+        "<div id=\"content\"><form method=\"post\"><select id=\"group_sel\" name=\"group\">"
+        "<option value=\"101\" selected>ИВТ-101</option><option value=\"102\">ИВТ-102</option></select>"
+        "<input type=\"radio\" name=\"semno\" value=\"1\" checked></form>\n"
+        "<table class=\"timetable\" border=\"1\" cellpadding=\"2\">\n"
+        "  <tr><th>Время</th><th>Дисциплина</th><th>Вид занятия</th><th>Периодичность</th>"
+        "<th>Аудитория</th><th>Преподаватель</th></tr>\n");
+    for (int row = 1; row < rowCount; ++row) {
+        if (row % 8 == 1) {
+            html += QStringLiteral("  <tr><th colspan=\"6\">%1</th></tr>\n")
+                        .arg(QString::fromUtf8(days[(row / 8) % 6]));
+            continue;
+        }
+        html += QStringLiteral("  <tr>\n    <td>%1:30-%2:00</td>\n    <td>%3</td>\n    <td>%4</td>\n"
+                               "    <td>%5</td>\n    <td>ауд. %6</td>\n    <td>Иванов&nbsp;И.&nbsp;И.</td>\n"
+                               "  </tr>\n")
+                    .arg(8 + row % 8)
+                    .arg(10 + row % 8)
+                    .arg(QString::fromUtf8(subjects[row % 5]), QString::fromUtf8(types[row % 3]),
+                         QString::fromUtf8(frequencies[row % 3]))
+                    .arg(100 + row);
+    }
+    html += QStringLiteral("</table></div>\n<div id=\"footer\">&copy; Университет</div></body></html>\n");
+    return html;
+}
+
+void GumboRawParse(benchmark::State &state)
+{
+    const QByteArray utf8 = timetablePage(200).toUtf8();
+    for (auto _ : state) {
+        GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(),
+                                                       static_cast<size_t>(utf8.size()));
+        benchmark::DoNotOptimize(output);
+        gumbo_destroy_output(&kGumboDefaultOptions, output);
+    }
+    state.SetBytesProcessed(state.iterations() * utf8.size());
+}
+
+void DocumentRowsAndCellTexts(benchmark::State &state)
+{
+    const QString page = timetablePage(200);
+    const Selector rows(u"tr");
+    const Selector cells(u"td");
+    for (auto _ : state) {
+        const Document document = Document::parse(page);
+        qsizetype characters = 0;
+        for (const Element &row : document.select(rows)) {
+            for (const Element &cell : row.select(cells))
+                characters += cell.text().size();
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+    state.SetBytesProcessed(state.iterations() * page.toUtf8().size());
+}
+
+void DocumentParseLargePage(benchmark::State &state)
+{
+    const qsizetype frame = timetablePage(1).toUtf8().size();
+    const qsizetype thousandRows = timetablePage(1001).toUtf8().size() - frame;
+    const QString page = timetablePage(1 + static_cast<int>((5'000'000 - frame) * 1000 / thousandRows));
+    state.counters["rows"] = static_cast<double>(page.count(QStringLiteral("<tr>")));
+    for (auto _ : state) {
+        const Document document = Document::parse(page);
+        benchmark::DoNotOptimize(document.root());
+    }
+    state.SetBytesProcessed(state.iterations() * page.toUtf8().size());
+}
+
+BENCHMARK(GumboRawParse);
+BENCHMARK(DocumentRowsAndCellTexts);
+BENCHMARK(DocumentParseLargePage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The console output (coloured on a terminal only), plus the two rates compared at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            const auto rate = run.counters.find("bytes_per_second");
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && rate != run.counters.end()) {
+                Rates &rates = rates_[run.run_name.function_name];
+                rates.sum += rate->second.value;
+                ++rates.count;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio() const
+    {
+        const auto raw = rates_.find(rawParseName);
+        const auto adapter = rates_.find(adapterName);
+        if (raw == rates_.end() || adapter == rates_.end())
+            return;
+        const double rawRate = raw->second.mean();
+        const double adapterRate = adapter->second.mean();
+        std::printf(
+            "\nHTML of a 200-row page: gumbo %.1f MiB/s, document with rows and cell texts %.1f MiB/s: "
+            "%.0f%% of gumbo's rate (target: at least 33%%)\n",
+            rawRate / (1024 * 1024), adapterRate / (1024 * 1024), 100.0 * adapterRate / rawRate);
+    }
+
+private:
+    struct Rates {
+        double sum = 0;
+        int count = 0;
+        [[nodiscard]] double mean() const { return sum / count; }
+    };
+    std::map<std::string, Rates> rates_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    benchmark::Shutdown();
+    return 0;
+}

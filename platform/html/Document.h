@@ -1,0 +1,82 @@
+// An HTML page parsed as a whole, and handles on its elements, for the readers of the timetable site's
+// pages: CSS selection, attribute values and white-space-collapsed text.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+struct GumboInternalNode;
+
+namespace platform::html {
+
+class Selector;
+
+// A cheap handle on one element of a Document; valid while that Document lives. A default-constructed
+// handle is null (what selectFirst gives when nothing matches): every read of it is empty.
+class Element {
+public:
+    Element() = default;
+
+    [[nodiscard]] bool isNull() const { return node_ == nullptr; }
+    explicit operator bool() const { return node_ != nullptr; }
+
+    // The lower-case tag name ("td", "tbody", or a custom tag's name).
+    [[nodiscard]] QString tagName() const;
+    // The attribute's value, "" when the element has no such attribute. Names ignore case.
+    [[nodiscard]] QString attr(QStringView name) const;
+    // The text of the element and all its descendants, every run of white space (U+00A0 and <br>
+    // included) collapsed to one space and nothing trimmed; scripts, styles and comments left out.
+    [[nodiscard]] QString text() const;
+    // The same, from the element's own text nodes (and <br>s) only.
+    [[nodiscard]] QString ownText() const;
+    // The child elements, in document order.
+    [[nodiscard]] QList<Element> children() const;
+
+    // Every descendant that matches, in document order. An invalid selector raises IllegalArgument.
+    [[nodiscard]] QList<Element> select(QStringView css) const;
+    [[nodiscard]] QList<Element> select(const Selector &selector) const;
+    // The first descendant that matches, or a null element.
+    [[nodiscard]] Element selectFirst(QStringView css) const;
+    [[nodiscard]] Element selectFirst(const Selector &selector) const;
+
+    friend bool operator==(const Element &, const Element &) = default;
+
+private:
+    friend class Document;
+    friend class Selector;
+    explicit Element(const GumboInternalNode *node) : node_(node) {}
+
+    const GumboInternalNode *node_ = nullptr;
+};
+
+// A parsed page. Parsing never fails: any text, however broken, gives a document with html, head and
+// body elements. Move-only; element handles stay valid when the document is moved.
+class Document {
+public:
+    [[nodiscard]] static Document parse(const QString &html);
+
+    Document(Document &&other) noexcept;
+    Document &operator=(Document &&other) noexcept;
+    ~Document();
+
+    // The <html> element.
+    [[nodiscard]] Element root() const;
+    // The text of the whole page, as Element::text gives it.
+    [[nodiscard]] QString text() const;
+
+    [[nodiscard]] QList<Element> select(QStringView css) const;
+    [[nodiscard]] QList<Element> select(const Selector &selector) const;
+    [[nodiscard]] Element selectFirst(QStringView css) const;
+    [[nodiscard]] Element selectFirst(const Selector &selector) const;
+
+private:
+    struct Parsed;
+    explicit Document(std::unique_ptr<Parsed> parsed);
+
+    std::unique_ptr<Parsed> parsed_;
+};
+
+} // namespace platform::html
