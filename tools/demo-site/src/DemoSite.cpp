@@ -1,6 +1,7 @@
 #include "DemoSite.h"
 
 #include <QAbstractHttpServer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -13,11 +14,13 @@
 #include <QPointer>
 #include <QStringEncoder>
 #include <QTcpSocket>
-#include <QThread>
+#include <QEventLoop>
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 namespace vintari::demo {
 
@@ -160,8 +163,10 @@ struct DemoSite::Impl {
     QList<Fault> faults;
     QList<RecordedRequest> log;
     quint16 port = 0;
-    QThread thread;
-    QAbstractHttpServer *server = nullptr;
+    // A std::thread, not a QThread: join() also waits for the thread's own clean-up, which must not
+    // race the process's exit when a test ends right after stopping the site.
+    std::thread thread;
+    QEventLoop *loop = nullptr;
 
     void loadRoutes(const QString &fixtureDir);
     std::optional<Fault> faultFor(const QString &path) const;
@@ -391,41 +396,38 @@ DemoSite::~DemoSite()
 
 quint16 DemoSite::start(quint16 port, const QString &fixtureDir)
 {
-    if (d->server)
+    if (d->thread.joinable())
         throw std::runtime_error("demo site: already started");
     d->loadRoutes(fixtureDir);
-    d->thread.setObjectName(QStringLiteral("demo-site"));
-    d->thread.start();
-    quint16 bound = 0;
-    auto *anchor = new QObject;
-    anchor->moveToThread(&d->thread);
-    QMetaObject::invokeMethod(
-        anchor,
-        [this, port, &bound, anchor] {
-            d->server = new Server(d.get());
-            bound = d->server->listen(QHostAddress::LocalHost, port);
-            delete anchor;
-        },
-        Qt::BlockingQueuedConnection);
-    if (bound == 0) {
-        stop();
+    std::promise<quint16> listening;
+    auto bound = listening.get_future();
+    d->thread = std::thread([this, port, &listening] {
+        QEventLoop loop;
+        auto server = std::make_unique<Server>(d.get());
+        const quint16 boundPort = server->listen(QHostAddress::LocalHost, port);
+        d->loop = &loop;
+        listening.set_value(boundPort);
+        if (boundPort != 0)
+            loop.exec();
+        server.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    d->port = bound.get();
+    if (d->port == 0) {
+        d->thread.join();
+        d->loop = nullptr;
         throw std::runtime_error("demo site: cannot listen on 127.0.0.1:" + std::to_string(port));
     }
-    d->port = bound;
-    return bound;
+    return d->port;
 }
 
 void DemoSite::stop()
 {
-    if (!d->thread.isRunning())
+    if (!d->thread.joinable())
         return;
-    if (d->server) {
-        QAbstractHttpServer *server = d->server;
-        d->server = nullptr;
-        QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
-    }
-    d->thread.quit();
-    d->thread.wait();
+    QMetaObject::invokeMethod(d->loop, &QEventLoop::quit, Qt::QueuedConnection);
+    d->thread.join();
+    d->loop = nullptr;
     d->port = 0;
 }
 
