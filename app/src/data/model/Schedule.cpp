@@ -1,0 +1,209 @@
+#include "data/model/Schedule.h"
+
+#include "data/model/TextRules.h"
+
+namespace vintari {
+
+bool occursIn(Frequency frequency, WeekType weekType)
+{
+    switch (frequency) {
+    case Frequency::NUMERATOR:
+    case Frequency::NUMERATOR_MONTHLY:
+        return weekType != WeekType::DENOMINATOR;
+    case Frequency::DENOMINATOR:
+    case Frequency::DENOMINATOR_MONTHLY:
+        return weekType != WeekType::NUMERATOR;
+    case Frequency::WEEKLY:
+    case Frequency::OTHER:
+        break;
+    }
+    return true;
+}
+
+std::optional<DaySchedule> dayFor(const WeekSchedule &week, QDate date)
+{
+    const int index = date.dayOfWeek() - 1;
+    if (index < 0 || index >= static_cast<int>(WEEKDAY_NAMES.size())) {
+        return std::nullopt;
+    }
+    const QStringView name(WEEKDAY_NAMES[static_cast<std::size_t>(index)]);
+    for (const DaySchedule &day : week.days) {
+        if (lowerText(day.dayOfWeek).contains(name)) {
+            return day;
+        }
+    }
+    return std::nullopt;
+}
+
+QList<Lesson> lessonsOn(const WeekSchedule &week, QDate date, WeekType weekType)
+{
+    QList<Lesson> lessons;
+    if (const std::optional<DaySchedule> day = dayFor(week, date)) {
+        for (const Lesson &lesson : day->lessons) {
+            if (occursIn(lesson.frequency, weekType)) {
+                lessons.append(lesson);
+            }
+        }
+    }
+    return lessons;
+}
+
+QList<AllDayActivity> allDayOn(const WeekSchedule &week, QDate date, WeekType weekType)
+{
+    QList<AllDayActivity> activities;
+    if (const std::optional<DaySchedule> day = dayFor(week, date)) {
+        for (const AllDayActivity &activity : day->allDay) {
+            if (occursIn(activity.frequency, weekType)) {
+                activities.append(activity);
+            }
+        }
+    }
+    return activities;
+}
+
+namespace {
+
+std::optional<qint32> clockMinutes(QStringView text)
+{
+    const QStringList parts = splitText(text, u":");
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    const std::optional<qint32> hours = readInt32(trimText(parts[0]));
+    const std::optional<qint32> minutes = readInt32(trimText(parts[1]));
+    if (!hours || !minutes) {
+        return std::nullopt;
+    }
+    return *hours * 60 + *minutes;
+}
+
+bool covers(const WeekCalendarEntry &entry, int month, int day)
+{
+    if (entry.startMonth == entry.endMonth) {
+        return month == entry.startMonth && day >= entry.startDay && day <= entry.endDay;
+    }
+    return (month == entry.startMonth && day >= entry.startDay) ||
+           (month == entry.endMonth && day <= entry.endDay);
+}
+
+QDate mondayOf(QDate date)
+{
+    return date.addDays(1 - date.dayOfWeek());
+}
+
+} // namespace
+
+std::optional<std::pair<qint32, qint32>> lessonMinutes(QStringView time)
+{
+    const QStringList pieces = splitText(time, {u"-", u"–", u"—"});
+    if (pieces.size() != 2) {
+        return std::nullopt;
+    }
+    const std::optional<qint32> start = clockMinutes(trimText(pieces[0]));
+    const std::optional<qint32> end = clockMinutes(trimText(pieces[1]));
+    if (!start || !end) {
+        return std::nullopt;
+    }
+    return std::pair{*start, *end};
+}
+
+WeekType weekTypeForDate(QDate anchorDate, QDate date, WeekType anchorType,
+                         const QList<WeekCalendarEntry> &weekCalendar)
+{
+    for (const WeekCalendarEntry &entry : weekCalendar) {
+        if (covers(entry, date.month(), date.day())) {
+            return entry.type;
+        }
+    }
+    if (anchorType == WeekType::UNKNOWN) {
+        return WeekType::UNKNOWN;
+    }
+    const qint64 weeks = mondayOf(anchorDate).daysTo(mondayOf(date)) / 7;
+    if (weeks % 2 == 0) {
+        return anchorType;
+    }
+    return anchorType == WeekType::NUMERATOR ? WeekType::DENOMINATOR : WeekType::NUMERATOR;
+}
+
+size_t qHash(const Group &value, size_t seed)
+{
+    return qHashMulti(seed, value.id, value.name);
+}
+
+size_t qHash(const Lesson &value, size_t seed)
+{
+    return qHashMulti(seed, value.time, value.subject, value.type, value.frequency, value.room,
+                      value.teacher);
+}
+
+size_t qHash(const AllDayActivity &value, size_t seed)
+{
+    return qHashMulti(seed, value.title, value.frequency);
+}
+
+size_t qHash(const DaySchedule &value, size_t seed)
+{
+    return qHashMulti(seed, value.dayOfWeek, value.lessons, value.allDay);
+}
+
+size_t qHash(const WeekSchedule &value, size_t seed)
+{
+    return qHashMulti(seed, value.days);
+}
+
+size_t qHash(const CachedSchedule &value, size_t seed)
+{
+    return qHashMulti(seed, value.group, value.schedule, value.cachedAt);
+}
+
+size_t qHash(const AcademicTerm &value, size_t seed)
+{
+    return qHashMulti(seed, value.yearId, value.semNo);
+}
+
+size_t qHash(const WeekCalendarEntry &value, size_t seed)
+{
+    return qHashMulti(seed, value.startDay, value.startMonth, value.endDay, value.endMonth, value.type);
+}
+
+QDebug operator<<(QDebug debug, const Group &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const Lesson &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const AllDayActivity &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const DaySchedule &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const WeekSchedule &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const CachedSchedule &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const AcademicTerm &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const WeekCalendarEntry &value)
+{
+    return debugRecord(debug, value);
+}
+
+} // namespace vintari
