@@ -2,6 +2,8 @@
 
 #include "data/model/TextRules.h"
 
+#include <limits>
+
 namespace vintari {
 
 bool occursIn(Frequency frequency, WeekType weekType)
@@ -74,7 +76,13 @@ std::optional<qint32> clockMinutes(QStringView text)
     if (!hours || !minutes) {
         return std::nullopt;
     }
-    return *hours * 60 + *minutes;
+    // Any value counts as written, but one whose minutes leave the 32-bit range is unreadable
+    // rather than wrapped round.
+    const qint64 total = qint64(*hours) * 60 + *minutes;
+    if (total < std::numeric_limits<qint32>::min() || total > std::numeric_limits<qint32>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<qint32>(total);
 }
 
 bool covers(const WeekCalendarEntry &entry, int month, int day)

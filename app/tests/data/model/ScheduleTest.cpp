@@ -105,6 +105,8 @@ TEST(Schedule, LessonMinutesReadTwoClockTimesAsWritten)
         {u"+9:00-10:+30"_s, std::pair{540, 630}},
         {u"10:30-9:00"_s, std::pair{630, 540}},
         {u"25:70-26:00"_s, std::pair{1570, 1560}},
+        {u"35791394:07-0:00"_s, std::pair{2147483647, 0}},
+        {u"35791394:08-0:00"_s, std::nullopt}, // minutes beyond 32 bits are not wrapped round
         {u"9.00-10.30"_s, std::nullopt},
         {u"9:00"_s, std::nullopt},
         {u"9:00-10:30-12:00"_s, std::nullopt},
