@@ -63,6 +63,12 @@ public:
     QDate start;
     QDate end;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("start", &DateRange::start), required("end", &DateRange::end));
+    }
+
     friend bool operator==(const DateRange &, const DateRange &) = default;
 };
 
@@ -81,6 +87,14 @@ public:
 
     [[nodiscard]] QVariant endValue() const { return variantOf(end); }
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("start", &AcademicActivity::start), required("end", &AcademicActivity::end),
+                      required("type", &AcademicActivity::type),
+                      required("rawTitle", &AcademicActivity::rawTitle));
+    }
+
     friend bool operator==(const AcademicActivity &, const AcademicActivity &) = default;
 };
 
@@ -91,6 +105,13 @@ struct SemesterSchedule {
 public:
     qint32 number = 0;
     QList<AcademicActivity> activities;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("number", &SemesterSchedule::number),
+                      required("activities", &SemesterSchedule::activities));
+    }
 
     friend bool operator==(const SemesterSchedule &, const SemesterSchedule &) = default;
 };
@@ -117,6 +138,16 @@ public:
     [[nodiscard]] QVariant semester1StartValue() const { return variantOf(semester1Start); }
     [[nodiscard]] QVariant semester2StartValue() const { return variantOf(semester2Start); }
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("standard", &CalendarMeta::standard), required("level", &CalendarMeta::level),
+                      required("year", &CalendarMeta::year), required("form", &CalendarMeta::form),
+                      required("course", &CalendarMeta::course),
+                      required("semester1Start", &CalendarMeta::semester1Start),
+                      required("semester2Start", &CalendarMeta::semester2Start));
+    }
+
     friend bool operator==(const CalendarMeta &, const CalendarMeta &) = default;
 };
 
@@ -129,6 +160,14 @@ public:
     CalendarMeta meta;
     QList<DateRange> holidays;
     QList<SemesterSchedule> semesters;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("meta", &AcademicCalendar::meta),
+                      required("holidays", &AcademicCalendar::holidays),
+                      required("semesters", &AcademicCalendar::semesters));
+    }
 
     friend bool operator==(const AcademicCalendar &, const AcademicCalendar &) = default;
 };
@@ -148,6 +187,16 @@ public:
     qint32 specialtyId = 0;
     qint32 courseNo = 0;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("levelId", &CalendarSelection::levelId),
+                      required("yearId", &CalendarSelection::yearId),
+                      required("formId", &CalendarSelection::formId),
+                      required("specialtyId", &CalendarSelection::specialtyId),
+                      required("courseNo", &CalendarSelection::courseNo));
+    }
+
     friend bool operator==(const CalendarSelection &, const CalendarSelection &) = default;
 };
 
@@ -159,6 +208,13 @@ public:
     qint32 id = 0;
     QString displayName;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("id", &AcademicYearOption::id),
+                      required("displayName", &AcademicYearOption::displayName));
+    }
+
     friend bool operator==(const AcademicYearOption &, const AcademicYearOption &) = default;
 };
 
@@ -169,6 +225,13 @@ struct SpecialtyOption {
 public:
     qint32 id = 0;
     QString displayName;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("id", &SpecialtyOption::id),
+                      required("displayName", &SpecialtyOption::displayName));
+    }
 
     friend bool operator==(const SpecialtyOption &, const SpecialtyOption &) = default;
 };
@@ -186,6 +249,15 @@ public:
     QList<SpecialtyOption> specialties;
     QList<qint32> courses;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("years", &CalendarSelectors::years),
+                      required("forms", &CalendarSelectors::forms),
+                      required("specialties", &CalendarSelectors::specialties),
+                      required("courses", &CalendarSelectors::courses));
+    }
+
     friend bool operator==(const CalendarSelectors &, const CalendarSelectors &) = default;
 };
 
@@ -199,6 +271,14 @@ public:
     CalendarSelection selection;
     AcademicCalendar calendar;
     qint64 cachedAt = 0;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("selection", &CachedCalendar::selection),
+                      required("calendar", &CachedCalendar::calendar),
+                      required("cachedAt", &CachedCalendar::cachedAt));
+    }
 
     friend bool operator==(const CachedCalendar &, const CachedCalendar &) = default;
 };

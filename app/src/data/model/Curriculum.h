@@ -27,6 +27,17 @@ public:
     qint32 crsNo = 0;
     QString crsSem;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("levelId", &CurriculumSelection::levelId),
+                      required("yearId", &CurriculumSelection::yearId),
+                      required("formId", &CurriculumSelection::formId),
+                      required("specialtyId", &CurriculumSelection::specialtyId),
+                      required("crsNo", &CurriculumSelection::crsNo),
+                      required("crsSem", &CurriculumSelection::crsSem));
+    }
+
     friend bool operator==(const CurriculumSelection &, const CurriculumSelection &) = default;
 };
 
@@ -43,6 +54,15 @@ public:
     qint32 course = 0;
     bool isAutumn = false;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("id", &CourseSemesterOption::id),
+                      required("displayName", &CourseSemesterOption::displayName),
+                      required("course", &CourseSemesterOption::course),
+                      required("isAutumn", &CourseSemesterOption::isAutumn));
+    }
+
     friend bool operator==(const CourseSemesterOption &, const CourseSemesterOption &) = default;
 };
 
@@ -58,6 +78,15 @@ public:
     QList<StudyForm> forms;
     QList<SpecialtyOption> specialties;
     QList<CourseSemesterOption> courses;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("years", &CurriculumSelectors::years),
+                      required("forms", &CurriculumSelectors::forms),
+                      required("specialties", &CurriculumSelectors::specialties),
+                      required("courses", &CurriculumSelectors::courses));
+    }
 
     friend bool operator==(const CurriculumSelectors &, const CurriculumSelectors &) = default;
 };
@@ -78,6 +107,16 @@ public:
     QString form;
     QString courseSemester;
     qint32 weeksInSemester = 0;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("standard", &CurriculumMeta::standard),
+                      required("level", &CurriculumMeta::level), required("year", &CurriculumMeta::year),
+                      required("form", &CurriculumMeta::form),
+                      required("courseSemester", &CurriculumMeta::courseSemester),
+                      required("weeksInSemester", &CurriculumMeta::weeksInSemester));
+    }
 
     friend bool operator==(const CurriculumMeta &, const CurriculumMeta &) = default;
 };
@@ -109,6 +148,22 @@ public:
     qint32 rgrCount = 0;
     qint32 referatCount = 0;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("name", &CurriculumDiscipline::name),
+                      required("lectureHours", &CurriculumDiscipline::lectureHours),
+                      required("practiceHours", &CurriculumDiscipline::practiceHours),
+                      required("labHours", &CurriculumDiscipline::labHours),
+                      required("hasCourseWork", &CurriculumDiscipline::hasCourseWork),
+                      required("hasCourseProject", &CurriculumDiscipline::hasCourseProject),
+                      required("hasZachet", &CurriculumDiscipline::hasZachet),
+                      required("hasExam", &CurriculumDiscipline::hasExam),
+                      required("practiceWeeks", &CurriculumDiscipline::practiceWeeks),
+                      required("rgrCount", &CurriculumDiscipline::rgrCount),
+                      required("referatCount", &CurriculumDiscipline::referatCount));
+    }
+
     friend bool operator==(const CurriculumDiscipline &, const CurriculumDiscipline &) = default;
 };
 
@@ -119,6 +174,12 @@ struct Curriculum {
 public:
     CurriculumMeta meta;
     QList<CurriculumDiscipline> disciplines;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("meta", &Curriculum::meta), required("disciplines", &Curriculum::disciplines));
+    }
 
     friend bool operator==(const Curriculum &, const Curriculum &) = default;
 };
@@ -133,6 +194,14 @@ public:
     CurriculumSelection selection;
     Curriculum curriculum;
     qint64 cachedAt = 0;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("selection", &CachedCurriculum::selection),
+                      required("curriculum", &CachedCurriculum::curriculum),
+                      required("cachedAt", &CachedCurriculum::cachedAt));
+    }
 
     friend bool operator==(const CachedCurriculum &, const CachedCurriculum &) = default;
 };

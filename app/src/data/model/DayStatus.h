@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace vintari {
@@ -71,6 +72,7 @@ struct DayStatus : std::variant<DayStatusRegular, DayStatusWeekend, DayStatusHol
     using NotInSemester = DayStatusNotInSemester;
 
     using variant::variant;
+    DayStatus(variant value) : variant(std::move(value)) {}
 
     friend bool operator==(const DayStatus &, const DayStatus &) = default;
     // Cases have no order; without this, std::variant's unconstrained operator< misleads QMetaType.

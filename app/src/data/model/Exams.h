@@ -12,6 +12,8 @@
 #include <QVariant>
 
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 namespace vintari {
@@ -29,6 +31,13 @@ public:
     QString room;
     QString teacher;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("subject", &Exam::subject), required("dateTime", &Exam::dateTime),
+                      required("room", &Exam::room), required("teacher", &Exam::teacher));
+    }
+
     friend bool operator==(const Exam &, const Exam &) = default;
 };
 
@@ -38,7 +47,15 @@ struct ExamScheduleReady {
     Q_GADGET
     Q_PROPERTY(QList<vintari::Exam> exams MEMBER exams CONSTANT)
 public:
+    static constexpr std::string_view jsonType = "su.korvel.vintari.data.model.ExamScheduleState.Ready";
+
     QList<Exam> exams;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("exams", &ExamScheduleReady::exams));
+    }
 
     friend bool operator==(const ExamScheduleReady &, const ExamScheduleReady &) = default;
 };
@@ -48,13 +65,24 @@ struct ExamScheduleNotYet {
     Q_GADGET
     Q_PROPERTY(QDate availableFrom MEMBER availableFrom CONSTANT)
 public:
+    static constexpr std::string_view jsonType = "su.korvel.vintari.data.model.ExamScheduleState.NotYet";
+
     QDate availableFrom;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("availableFrom", &ExamScheduleNotYet::availableFrom));
+    }
 
     friend bool operator==(const ExamScheduleNotYet &, const ExamScheduleNotYet &) = default;
 };
 
 // The site has no exam information: one value, equal only to itself.
 struct ExamScheduleNoData {
+    static constexpr std::string_view jsonType = "su.korvel.vintari.data.model.ExamScheduleState.NoData";
+    static auto jsonFields() { return platform::json::fields(); }
+
     friend bool operator==(const ExamScheduleNoData &, const ExamScheduleNoData &) = default;
 };
 
@@ -66,6 +94,7 @@ struct ExamScheduleState : std::variant<ExamScheduleReady, ExamScheduleNotYet, E
 
     using variant::variant;
     ExamScheduleState() : variant(NoData{}) {}
+    ExamScheduleState(variant value) : variant(std::move(value)) {}
 
     friend bool operator==(const ExamScheduleState &, const ExamScheduleState &) = default;
     // Cases have no order; without this, std::variant's unconstrained operator< misleads QMetaType.
@@ -82,6 +111,14 @@ public:
     qint32 groupId = 0;
     ExamScheduleState state;
     qint64 cachedAt = 0;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("groupId", &CachedExamSchedule::groupId),
+                      required("state", &CachedExamSchedule::state),
+                      required("cachedAt", &CachedExamSchedule::cachedAt));
+    }
 
     friend bool operator==(const CachedExamSchedule &, const CachedExamSchedule &) = default;
 };
@@ -100,6 +137,13 @@ public:
     std::optional<QMap<QString, qint32>> devices;
 
     [[nodiscard]] QVariant devicesValue() const { return variantOf(devices); }
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("name", &RatingEntry::name), required("users", &RatingEntry::users),
+                      required("place", &RatingEntry::place), defaulted("devices", &RatingEntry::devices));
+    }
 
     friend bool operator==(const RatingEntry &, const RatingEntry &) = default;
 };
@@ -122,6 +166,14 @@ public:
     [[nodiscard]] QVariant groupsValue() const { return variantOf(groups); }
     [[nodiscard]] QVariant devicesValue() const { return variantOf(devices); }
     [[nodiscard]] QVariant sourcesValue() const { return variantOf(sources); }
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("days", &Ratings::days), defaulted("groups", &Ratings::groups),
+                      defaulted("devices", &Ratings::devices), defaulted("sources", &Ratings::sources),
+                      defaulted("donors", &Ratings::donors));
+    }
 
     friend bool operator==(const Ratings &, const Ratings &) = default;
 };
@@ -146,6 +198,15 @@ public:
     QString time;
     QString room;
     QString source;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("kafedra", &Retake::kafedra), required("discipline", &Retake::discipline),
+                      defaulted("teacher", &Retake::teacher), defaulted("groups", &Retake::groups),
+                      required("dates", &Retake::dates), defaulted("time", &Retake::time),
+                      defaulted("room", &Retake::room), defaulted("source", &Retake::source));
+    }
 
     friend bool operator==(const Retake &, const Retake &) = default;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/failures/Failures.h"
+#include "platform/json/JsonFields.h"
 
 #include <QDebug>
 #include <QHashFunctions>
@@ -120,4 +121,20 @@ template <class T> QDebug debugRecord(QDebug debug, const T &record, const char 
     return debugGadget(std::move(debug), T::staticMetaObject, &record, name);
 }
 
+// The entries as pairs of value and name, the form the JSON codec reads.
+template <ModelEnum E> constexpr auto enumEntryNames()
+{
+    constexpr std::size_t count = EnumNames<E>::names.size();
+    std::array<std::pair<E, std::string_view>, count> entries{};
+    for (std::size_t i = 0; i < count; ++i) {
+        entries[i] = {static_cast<E>(i), EnumNames<E>::names[i]};
+    }
+    return entries;
+}
+
 } // namespace vintari
+
+// The model's enums are written by their entry names.
+template <vintari::ModelEnum E> struct platform::json::EnumNames<E> {
+    static constexpr auto entries = vintari::enumEntryNames<E>();
+};

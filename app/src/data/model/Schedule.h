@@ -48,6 +48,12 @@ public:
     qint32 id = 0;
     QString name;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("id", &Group::id), required("name", &Group::name));
+    }
+
     friend bool operator==(const Group &, const Group &) = default;
 };
 
@@ -68,6 +74,14 @@ public:
     QString room;
     QString teacher;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("time", &Lesson::time), required("subject", &Lesson::subject),
+                      required("type", &Lesson::type), required("frequency", &Lesson::frequency),
+                      required("room", &Lesson::room), required("teacher", &Lesson::teacher));
+    }
+
     friend bool operator==(const Lesson &, const Lesson &) = default;
 };
 
@@ -79,6 +93,13 @@ struct AllDayActivity {
 public:
     QString title;
     Frequency frequency = Frequency::WEEKLY;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("title", &AllDayActivity::title),
+                      required("frequency", &AllDayActivity::frequency));
+    }
 
     friend bool operator==(const AllDayActivity &, const AllDayActivity &) = default;
 };
@@ -94,6 +115,13 @@ public:
     QList<Lesson> lessons;
     QList<AllDayActivity> allDay;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("dayOfWeek", &DaySchedule::dayOfWeek),
+                      required("lessons", &DaySchedule::lessons), defaulted("allDay", &DaySchedule::allDay));
+    }
+
     friend bool operator==(const DaySchedule &, const DaySchedule &) = default;
 };
 
@@ -103,6 +131,12 @@ struct WeekSchedule {
     Q_PROPERTY(QList<vintari::DaySchedule> days MEMBER days CONSTANT)
 public:
     QList<DaySchedule> days;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("days", &WeekSchedule::days));
+    }
 
     friend bool operator==(const WeekSchedule &, const WeekSchedule &) = default;
 };
@@ -118,6 +152,14 @@ public:
     WeekSchedule schedule;
     qint64 cachedAt = 0;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("group", &CachedSchedule::group),
+                      required("schedule", &CachedSchedule::schedule),
+                      required("cachedAt", &CachedSchedule::cachedAt));
+    }
+
     friend bool operator==(const CachedSchedule &, const CachedSchedule &) = default;
 };
 
@@ -129,6 +171,12 @@ struct AcademicTerm {
 public:
     qint32 yearId = 0;
     qint32 semNo = 0;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("yearId", &AcademicTerm::yearId), required("semNo", &AcademicTerm::semNo));
+    }
 
     friend bool operator==(const AcademicTerm &, const AcademicTerm &) = default;
 };
@@ -148,6 +196,16 @@ public:
     qint32 endDay = 0;
     qint32 endMonth = 0;
     WeekType type = WeekType::UNKNOWN;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(required("startDay", &WeekCalendarEntry::startDay),
+                      required("startMonth", &WeekCalendarEntry::startMonth),
+                      required("endDay", &WeekCalendarEntry::endDay),
+                      required("endMonth", &WeekCalendarEntry::endMonth),
+                      required("type", &WeekCalendarEntry::type));
+    }
 
     friend bool operator==(const WeekCalendarEntry &, const WeekCalendarEntry &) = default;
 };

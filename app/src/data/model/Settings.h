@@ -105,6 +105,33 @@ public:
     qint64 outline = 0xFF404040;
     qint64 outlineVariant = 0xFF303030;
 
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(defaulted("primary", &CustomThemeColors::primary),
+                      defaulted("onPrimary", &CustomThemeColors::onPrimary),
+                      defaulted("primaryContainer", &CustomThemeColors::primaryContainer),
+                      defaulted("onPrimaryContainer", &CustomThemeColors::onPrimaryContainer),
+                      defaulted("secondary", &CustomThemeColors::secondary),
+                      defaulted("onSecondary", &CustomThemeColors::onSecondary),
+                      defaulted("secondaryContainer", &CustomThemeColors::secondaryContainer),
+                      defaulted("onSecondaryContainer", &CustomThemeColors::onSecondaryContainer),
+                      defaulted("tertiary", &CustomThemeColors::tertiary),
+                      defaulted("onTertiary", &CustomThemeColors::onTertiary),
+                      defaulted("tertiaryContainer", &CustomThemeColors::tertiaryContainer),
+                      defaulted("onTertiaryContainer", &CustomThemeColors::onTertiaryContainer),
+                      defaulted("error", &CustomThemeColors::error),
+                      defaulted("onError", &CustomThemeColors::onError),
+                      defaulted("background", &CustomThemeColors::background),
+                      defaulted("onBackground", &CustomThemeColors::onBackground),
+                      defaulted("surface", &CustomThemeColors::surface),
+                      defaulted("onSurface", &CustomThemeColors::onSurface),
+                      defaulted("surfaceVariant", &CustomThemeColors::surfaceVariant),
+                      defaulted("onSurfaceVariant", &CustomThemeColors::onSurfaceVariant),
+                      defaulted("outline", &CustomThemeColors::outline),
+                      defaulted("outlineVariant", &CustomThemeColors::outlineVariant));
+    }
+
     friend bool operator==(const CustomThemeColors &, const CustomThemeColors &) = default;
 };
 
@@ -152,6 +179,15 @@ public:
     qint32 firstLessonMinutes = 30;
     bool afterGapEnabled = false;
     qint32 afterGapMinutes = 10;
+
+    static auto jsonFields()
+    {
+        using namespace platform::json;
+        return fields(defaulted("firstLessonEnabled", &NotificationSettings::firstLessonEnabled),
+                      defaulted("firstLessonMinutes", &NotificationSettings::firstLessonMinutes),
+                      defaulted("afterGapEnabled", &NotificationSettings::afterGapEnabled),
+                      defaulted("afterGapMinutes", &NotificationSettings::afterGapMinutes));
+    }
 
     friend bool operator==(const NotificationSettings &, const NotificationSettings &) = default;
 };

@@ -143,3 +143,78 @@ TEST(AcademicCalendar, LevelsAndFormsFromTheSiteIds)
     EXPECT_EQ(studyFormFromId(0), std::nullopt);
     EXPECT_EQ(studyFormFromId(3), std::nullopt);
 }
+
+namespace {
+
+using platform::json::Defaults;
+
+const char *const storedCalendar =
+    R"({"selection":{"levelId":2,"yearId":26,"formId":1,"specialtyId":301,"courseNo":2},"calendar":{"meta":)"
+    R"({"standard":"ФГОС","level":"бакалавриат","year":"2025-2026","form":"очная","course":2,)"
+    R"("semester1Start":"2025-09-01","semester2Start":null},"holidays":[{"start":"2025-11-04","end":)"
+    R"("2025-11-04"}],"semesters":[{"number":1,"activities":[{"start":"2025-09-01","end":null,"type":)"
+    R"("SEMESTER_START","rawTitle":"Начало"},{"start":"2026-01-09","end":"2026-01-25","type":"EXAM_SESSION",)"
+    R"("rawTitle":"Сессия"}]}]},"cachedAt":1756700000000})";
+
+CachedCalendar storedCalendarValue()
+{
+    AcademicCalendar calendar;
+    calendar.meta = {u"ФГОС"_s, u"бакалавриат"_s,  u"2025-2026"_s, u"очная"_s,
+                     2,         day("2025-09-01"), std::nullopt};
+    calendar.holidays = {{day("2025-11-04"), day("2025-11-04")}};
+    calendar.semesters = {{1,
+                           {row(SEMESTER_START, "2025-09-01", nullptr, u"Начало"_s),
+                            row(EXAM_SESSION, "2026-01-09", "2026-01-25", u"Сессия"_s)}}};
+    return CachedCalendar{{2, 26, 1, 301, 2}, calendar, 1756700000000};
+}
+
+} // namespace
+
+TEST(AcademicCalendarJson, AStoredCalendarReadsAndWritesEveryKeyWithNulls)
+{
+    EXPECT_EQ(read<CachedCalendar>(storedCalendar), storedCalendarValue());
+    EXPECT_EQ(written(storedCalendarValue()), QString::fromUtf8(storedCalendar));
+    EXPECT_EQ(written(storedCalendarValue(), Defaults::Write), QString::fromUtf8(storedCalendar));
+    EXPECT_EQ(read<CachedCalendar>(written(CachedCalendar{{}, yearCalendar(), 1}).toUtf8().constData()),
+              (CachedCalendar{{}, yearCalendar(), 1}));
+}
+
+TEST(AcademicCalendarJson, NullableKeysAreStillRequiredAndDatesAreIsoTexts)
+{
+    const QByteArray meta(R"({"standard":"","level":"","year":"","form":"","course":1,"semester1Start":null,)"
+                          R"("semester2Start":"2026-02-09"})");
+    EXPECT_EQ(read<CalendarMeta>(meta.constData()).semester1Start, std::nullopt);
+    EXPECT_EQ(read<CalendarMeta>(meta.constData()).semester2Start, day("2026-02-09"));
+
+    const char *const failing[] = {
+        R"({"standard":"","level":"","year":"","form":"","course":1,"semester2Start":null})",
+        R"({"standard":"","level":"","year":"","form":"","course":1,"semester1Start":"01.09.2025","semester2Start":null})",
+        R"({"standard":"","level":"","year":"","form":"","course":1,"semester1Start":"2025-9-1","semester2Start":null})",
+        R"({"standard":"","level":"","year":"","form":"","course":1,"semester1Start":"2025-02-30","semester2Start":null})",
+    };
+    for (const char *text : failing) {
+        EXPECT_TRUE(failsToRead<CalendarMeta>(text)) << text;
+    }
+    EXPECT_TRUE(failsToRead<AcademicActivity>(R"({"start":"2025-09-01","type":"THEORY","rawTitle":""})"));
+    EXPECT_TRUE(failsToRead<AcademicActivity>(
+        R"({"start":"2025-09-01","end":null,"type":"LECTURES","rawTitle":""})"));
+    EXPECT_TRUE(failsToRead<DateRange>(R"({"start":"2025-09-01","end":null})"));
+    QByteArray withoutCourse(storedCalendar);
+    withoutCourse.replace(R"("course":2,)", "");
+    EXPECT_TRUE(failsToRead<CachedCalendar>(withoutCourse.constData()));
+}
+
+TEST(AcademicCalendarJson, SelectorsWriteFormsByName)
+{
+    const char *const text =
+        R"({"years":[{"id":26,"displayName":"2025-2026"}],"forms":["DAY","EVENING"],)"
+        R"("specialties":[{"id":301,"displayName":"09.03.01 - Информатика"}],"courses":[1,2]})";
+    const CalendarSelectors selectors{{{26, u"2025-2026"_s}},
+                                      {StudyForm::DAY, StudyForm::EVENING},
+                                      {{301, u"09.03.01 - Информатика"_s}},
+                                      {1, 2}};
+    EXPECT_EQ(read<CalendarSelectors>(text), selectors);
+    EXPECT_EQ(written(selectors), QString::fromUtf8(text));
+    EXPECT_TRUE(
+        failsToRead<CalendarSelectors>(R"({"years":[],"forms":["day"],"specialties":[],"courses":[]})"));
+}

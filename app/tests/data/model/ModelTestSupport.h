@@ -2,6 +2,7 @@
 // debug form.
 #pragma once
 
+#include "data/model/ModelJson.h"
 #include "data/model/RecordSupport.h"
 
 #include <QDebug>
@@ -34,3 +35,30 @@ void PrintTo(const T &value, std::ostream *out)
 }
 
 } // namespace vintari
+
+namespace vintari::test {
+
+// Reads a JSON text as T, or names the failure.
+template <class T> T read(const char *text)
+{
+    return platform::json::decode<T>(QString::fromUtf8(text));
+}
+
+template <class T>
+QString written(const T &value, platform::json::Defaults defaults = platform::json::Defaults::Omit)
+{
+    return platform::json::encode(value, defaults);
+}
+
+// Whether the text fails to read as T with the JSON decoding failure.
+template <class T> bool failsToRead(const char *text)
+{
+    try {
+        (void)read<T>(text);
+    } catch (const platform::JsonDecodingError &) {
+        return true;
+    }
+    return false;
+}
+
+} // namespace vintari::test

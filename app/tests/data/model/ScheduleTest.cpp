@@ -205,3 +205,74 @@ TEST(Schedule, WeekTypeLookupByTextAcceptsOnlyTheExactEntryName)
         EXPECT_THROW((void)enumValueOf<WeekType>(QStringView(text)), platform::IllegalArgument);
     }
 }
+
+namespace {
+
+using platform::json::Defaults;
+using namespace vintari::test;
+
+const char *const storedWeek =
+    R"({"group":{"id":42,"name":"ИВТ-21"},"schedule":{"days":[{"dayOfWeek":"Понедельник","lessons":[)"
+    R"({"time":"9:00-10:30","subject":"Матанализ","type":"LECTURE","frequency":"NUMERATOR","room":"",)"
+    R"("teacher":"Петров П.П."}]},{"dayOfWeek":"Вторник","lessons":[],"allDay":[{"title":"Практика",)"
+    R"("frequency":"DENOMINATOR_MONTHLY"}]}]},"cachedAt":1756700000123})";
+
+CachedSchedule storedWeekValue()
+{
+    return CachedSchedule{
+        {42, u"ИВТ-21"_s},
+        {{DaySchedule{u"Понедельник"_s,
+                      {Lesson{u"9:00-10:30"_s, u"Матанализ"_s, LessonType::LECTURE, Frequency::NUMERATOR,
+                              QString(), u"Петров П.П."_s}}},
+          DaySchedule{u"Вторник"_s, {}, {{u"Практика"_s, Frequency::DENOMINATOR_MONTHLY}}}}},
+        1756700000123};
+}
+
+} // namespace
+
+TEST(ScheduleJson, AStoredWeekReadsAndWritesInTheDocumentedForm)
+{
+    EXPECT_EQ(read<CachedSchedule>(storedWeek), storedWeekValue());
+    EXPECT_EQ(written(storedWeekValue()), QString::fromUtf8(storedWeek));
+    // A writer of every key writes the empty all-day list too.
+    QString everyKey = QString::fromUtf8(storedWeek);
+    everyKey.replace(uR"("teacher":"Петров П.П."}]})"_s, uR"("teacher":"Петров П.П."}],"allDay":[]})"_s);
+    EXPECT_EQ(written(storedWeekValue(), Defaults::Write), everyKey);
+    EXPECT_EQ(read<CachedSchedule>(everyKey.toUtf8().constData()), storedWeekValue());
+}
+
+TEST(ScheduleJson, TheOtherWeekRecordsReadTheirKeys)
+{
+    EXPECT_EQ(read<WeekCalendarEntry>(
+                  R"({"type":"DENOMINATOR","endMonth":1,"endDay":4,"startMonth":12,"startDay":29})"),
+              (WeekCalendarEntry{29, 12, 4, 1, WeekType::DENOMINATOR}));
+    EXPECT_EQ(written(WeekCalendarEntry{29, 12, 4, 1, WeekType::DENOMINATOR}),
+              uR"({"startDay":29,"startMonth":12,"endDay":4,"endMonth":1,"type":"DENOMINATOR"})"_s);
+    EXPECT_EQ(read<AcademicTerm>(R"({"yearId":25,"semNo":2,"extra":[1]})"), (AcademicTerm{25, 2}));
+    EXPECT_EQ(written(AcademicTerm{25, 2}), uR"({"yearId":25,"semNo":2})"_s);
+    EXPECT_EQ(read<DaySchedule>(R"({"dayOfWeek":"Среда","lessons":[]})"), (DaySchedule{u"Среда"_s, {}}));
+}
+
+TEST(ScheduleJson, MissingKeysNullsAndUnknownNamesFailTheWholeValue)
+{
+    const char *const texts[] = {
+        R"({"time":"9:00-10:30","subject":"S","type":"LECTURE","frequency":"WEEKLY","room":""})",
+        R"({"time":"9:00-10:30","subject":"S","type":"lecture","frequency":"WEEKLY","room":"","teacher":""})",
+        R"({"time":"9:00-10:30","subject":"S","type":"LECTURE","frequency":"WEEK","room":"","teacher":""})",
+        R"({"time":"9:00-10:30","subject":"S","type":"LECTURE","frequency":"WEEKLY","room":null,"teacher":""})",
+        R"({"time":"9:00-10:30","subject":"S","type":2,"frequency":"WEEKLY","room":"","teacher":""})",
+    };
+    for (const char *text : texts) {
+        EXPECT_TRUE(failsToRead<Lesson>(text)) << text;
+    }
+    EXPECT_TRUE(failsToRead<DaySchedule>(R"({"dayOfWeek":"Среда","lessons":[],"allDay":null})"));
+    EXPECT_TRUE(failsToRead<DaySchedule>(R"({"dayOfWeek":"Среда"})"));
+    EXPECT_TRUE(failsToRead<WeekCalendarEntry>(R"({"startDay":1,"startMonth":1,"endDay":2,"endMonth":1})"));
+    EXPECT_TRUE(failsToRead<Group>(R"({"id":1.5,"name":"x"})"));
+    QByteArray withoutCachedAt(storedWeek);
+    withoutCachedAt.replace(R"(,"cachedAt":1756700000123)", "");
+    EXPECT_TRUE(failsToRead<CachedSchedule>(withoutCachedAt.constData()));
+    QByteArray badNested(storedWeek);
+    badNested.replace(R"("LECTURE")", R"("SEMINAR")");
+    EXPECT_TRUE(failsToRead<CachedSchedule>(badNested.constData()));
+}
