@@ -23,11 +23,7 @@ template <> struct JsonCodec<QDateTime> {
 // A family declared as a struct deriving from its std::variant (so that its cases can be spelt
 // Family::Case, and built from the variant) reads and writes as that variant.
 template <class T>
-concept DerivedFamily = requires
-{
-    typename T::variant;
-}
-&&!std::same_as<T, typename T::variant> && std::derived_from<T, typename T::variant>;
+concept DerivedFamily = std::derived_from<T, typename T::variant> && !std::same_as<T, typename T::variant>;
 
 template <DerivedFamily Family> struct JsonCodec<Family> {
     using Base = typename Family::variant;

@@ -38,7 +38,7 @@ void PrintTo(const T &value, std::ostream *out)
 
 namespace vintari::test {
 
-// Reads a JSON text as T, or names the failure.
+// A JSON text read as T; a text that does not read throws the decoding failure.
 template <class T> T read(const char *text)
 {
     return platform::json::decode<T>(QString::fromUtf8(text));
