@@ -13,6 +13,9 @@ namespace vintari {
 
 namespace {
 
+// The message of the site client's network failure: the network or the timetable site is out of reach.
+constexpr QStringView networkUnavailableMarker = u"@@velt_network_unavailable@@";
+
 const QString &pluralWord(qint32 count, const QString &one, const QString &few, const QString &many)
 {
     switch (pluralOf(count)) {
@@ -89,7 +92,7 @@ QString Strings::resolveErrorText(const QString &message) const
     if (isBlank(message)) {
         return loadingError;
     }
-    if (message == QStringView(networkUnavailableMarker)) {
+    if (message == networkUnavailableMarker) {
         return networkErrorMessage;
     }
     return message;

@@ -15,13 +15,11 @@ namespace vintari {
 using TextMap = QMap<QString, QString>;
 
 // The plural slot of a count, by the same rule in every language: one when the count ends in 1 but
-// not in 11, few when it ends in 2 to 4 but not in 12 to 14, many otherwise (negative counts too).
+// not in 11, few when it ends in 2 to 4 but not in 12 to 14, many otherwise, every negative count
+// included.
 enum class Plural { One, Few, Many };
 
 [[nodiscard]] Plural pluralOf(qint32 count);
-
-// The failure message that stands for "the network or the timetable site cannot be reached".
-inline constexpr char16_t networkUnavailableMarker[] = u"@@velt_network_unavailable@@";
 
 // An immutable record built whole by a language builder; two records are equal when every field is.
 // The maps are read from QML as plain objects; daysFull and daysShort are derived, not stored.
