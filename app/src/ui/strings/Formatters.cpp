@@ -1,12 +1,33 @@
 #include "ui/strings/Formatters.h"
 
+#include "data/model/AcademicCalendar.h"
 #include "ui/strings/Strings.h"
 
 #include <QDate>
 
 namespace vintari {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
+
+QString periodWordKey(ActivityType type)
+{
+    switch (type) {
+    case ActivityType::THEORY:
+        return u"periodTheory"_s;
+    case ActivityType::EXAM_SESSION:
+        return u"periodSession"_s;
+    case ActivityType::VACATION:
+        return u"periodVacation"_s;
+    case ActivityType::SEMESTER_START:
+    case ActivityType::INTERNSHIP_PRODUCTION:
+    case ActivityType::INTERNSHIP_ACADEMIC:
+    case ActivityType::OTHER:
+        break;
+    }
+    return u"periodInternship"_s;
+}
 
 QString atLeastTwo(qint32 number)
 {
@@ -26,6 +47,15 @@ QString dayMonth(const Strings &strings, const QDate &date, bool withYear)
         text += u' ' + QString::number(date.year());
     }
     return text;
+}
+
+QString periodText(const Strings &strings, const AcademicPeriod &period)
+{
+    const AcademicActivity &activity = period.activity;
+    const QDate date = period.isNow ? activity.end.value_or(activity.start) : activity.start;
+    QString text = strings.text(period.isNow ? u"periodNow"_s : u"periodNext"_s);
+    text.replace(u"{what}"_s, strings.text(periodWordKey(activity.type)));
+    return text.replace(u"{date}"_s, dayMonth(strings, date, false));
 }
 
 QString formatTime(qint32 hour, qint32 minute)

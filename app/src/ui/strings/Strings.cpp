@@ -1,6 +1,7 @@
 #include "ui/strings/Strings.h"
 
 #include "build_settings.h"
+#include "data/model/Settings.h"
 
 #include <QDebug>
 #include <QHashFunctions>
@@ -157,6 +158,23 @@ QDebug operator<<(QDebug debug, const Strings &strings)
     QDebugStateSaver saver(debug);
     debug.nospace() << "Strings(scheduleTitle=" << strings.scheduleTitle << ", ...)";
     return debug;
+}
+
+Strings stringsFor(AppLanguage language)
+{
+    switch (language) {
+    case AppLanguage::RU:
+        break;
+    case AppLanguage::EN:
+        return stringsEn();
+    case AppLanguage::AR:
+        return stringsAr();
+    case AppLanguage::FR:
+        return stringsFr();
+    case AppLanguage::PT:
+        return stringsPt();
+    }
+    return stringsRu();
 }
 
 QString siteHost()

@@ -12,6 +12,8 @@ class QDebug;
 
 namespace vintari {
 
+enum class AppLanguage;
+
 using TextMap = QMap<QString, QString>;
 
 // The plural slot of a count, by the same rule in every language: one when the count ends in 1 but
@@ -545,5 +547,8 @@ QDebug operator<<(QDebug debug, const Strings &strings);
 [[nodiscard]] Strings stringsAr();
 [[nodiscard]] Strings stringsFr();
 [[nodiscard]] Strings stringsPt();
+
+// A new record of the language's builder, on every call.
+[[nodiscard]] Strings stringsFor(AppLanguage language);
 
 } // namespace vintari

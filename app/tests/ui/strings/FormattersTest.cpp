@@ -1,4 +1,7 @@
 #include "ui/strings/Formatters.h"
+
+#include "app/tests/data/model/ModelTestSupport.h"
+#include "data/model/AcademicCalendar.h"
 #include "ui/strings/Strings.h"
 
 #include <QDate>
@@ -85,6 +88,38 @@ TEST(DayMonth, writesTheDayAndTheMonthFormWithTheYearOnlyWhenAsked)
     EXPECT_EQ(dayMonth(stringsEn(), QDate(2026, 5, 31), false), u"31 May"_s);
     EXPECT_EQ(dayMonth(stringsPt(), QDate(2026, 1, 5), true), u"5 de janeiro 2026"_s);
     EXPECT_EQ(dayMonth(stringsRu(), QDate(), true), u""_s);
+}
+
+TEST(PeriodText, namesTheActivityWithTheEndOfTheRunningPeriodOrTheStartOfTheNext)
+{
+    const QDate start(2026, 2, 1);
+    const QDate end(2026, 2, 8);
+    struct Case {
+        ActivityType type;
+        bool isNow;
+        std::optional<QDate> end;
+        QString text;
+    };
+    const Case cases[] = {
+        {ActivityType::THEORY, true, end, u"Сейчас занятия, до 8 февраля"_s},
+        {ActivityType::THEORY, false, end, u"Дальше занятия с 1 февраля"_s},
+        {ActivityType::EXAM_SESSION, true, end, u"Сейчас сессия, до 8 февраля"_s},
+        {ActivityType::VACATION, false, end, u"Дальше каникулы с 1 февраля"_s},
+        {ActivityType::VACATION, true, std::nullopt, u"Сейчас каникулы, до 1 февраля"_s},
+        {ActivityType::INTERNSHIP_PRODUCTION, true, end, u"Сейчас практика, до 8 февраля"_s},
+        {ActivityType::INTERNSHIP_ACADEMIC, false, end, u"Дальше практика с 1 февраля"_s},
+        {ActivityType::SEMESTER_START, false, end, u"Дальше практика с 1 февраля"_s},
+        {ActivityType::OTHER, true, end, u"Сейчас практика, до 8 февраля"_s},
+    };
+    const Strings ru = stringsRu();
+    for (const Case &c : cases) {
+        const AcademicPeriod period{.activity = {.start = start, .end = c.end, .type = c.type},
+                                    .isNow = c.isNow};
+        EXPECT_EQ(periodText(ru, period), c.text) << enumName(c.type).toStdString() << " " << c.isNow;
+    }
+    const AcademicPeriod vacation{.activity = {.start = start, .end = end, .type = ActivityType::VACATION}};
+    EXPECT_EQ(periodText(stringsEn(), vacation), u"Next: holidays from 1 February"_s);
+    EXPECT_EQ(periodText(stringsFr(), vacation), u"Ensuite : vacances à partir du 1 février"_s);
 }
 
 TEST(FormatTime, padsEachNumberToTwoCharacters)

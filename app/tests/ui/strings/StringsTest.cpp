@@ -1,5 +1,8 @@
 #include "ui/strings/Strings.h"
 
+#include "app/tests/data/model/ModelTestSupport.h"
+#include "data/model/Settings.h"
+
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSet>
@@ -114,6 +117,18 @@ TEST_P(EveryLanguage, holdsEveryKeyTwelveMonthsAndSevenWeekdaysMondayFirst)
     EXPECT_EQ(strings.daysShort().last(), strings.daySundayShort);
 }
 
+TEST_P(EveryLanguage, namesAndExplainsEveryColourRole)
+{
+    const Strings strings = GetParam().build();
+    QStringList roles;
+    for (const ColorRole &role : COLOR_ROLES) {
+        roles << QString::fromLatin1(role.name.data(), static_cast<qsizetype>(role.name.size()));
+    }
+    roles.sort();
+    EXPECT_EQ(strings.colorRoleNames.keys(), roles);
+    EXPECT_EQ(strings.colorRoleHints.keys(), roles);
+}
+
 TEST_P(EveryLanguage, answersAMissingKeyWithTheKeyItself)
 {
     const Strings strings = GetParam().build();
@@ -170,6 +185,17 @@ TEST(Strings, translationsAreWrittenInTheirOwnScript)
     for (const auto &[name, value] : valuesOf(stringsAr())) {
         EXPECT_TRUE(exempt(value) || value.contains(arabicLetter)) << name.toStdString();
         EXPECT_FALSE(value.contains(arabicIndicDigit)) << name.toStdString();
+    }
+}
+
+TEST(Strings, picksTheBuilderByLanguage)
+{
+    const std::pair<AppLanguage, Strings (*)()> cases[] = {
+        {AppLanguage::RU, stringsRu}, {AppLanguage::EN, stringsEn}, {AppLanguage::AR, stringsAr},
+        {AppLanguage::FR, stringsFr}, {AppLanguage::PT, stringsPt},
+    };
+    for (const auto &[language, build] : cases) {
+        EXPECT_EQ(stringsFor(language), build()) << enumName(language).toStdString();
     }
 }
 
