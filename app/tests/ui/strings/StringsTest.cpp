@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <vector>
 
 using namespace vintari;
@@ -24,6 +25,11 @@ struct Language {
     const char *name;
     Strings (*build)();
 };
+
+void PrintTo(const Language &language, std::ostream *out)
+{
+    *out << language.name;
+}
 
 const Language languages[] = {
     {"ru", stringsRu}, {"en", stringsEn}, {"ar", stringsAr}, {"fr", stringsFr}, {"pt", stringsPt},
