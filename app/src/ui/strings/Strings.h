@@ -518,6 +518,7 @@ public:
     // The keyed text, or the key itself when this language has none.
     Q_INVOKABLE [[nodiscard]] QString text(const QString &key) const;
     // Hours and minutes in words: "1 час 1 минута"; zero minutes are left out once there are hours.
+    // Callers pass positive counts; from -60 down the result is empty, as no part is positive.
     Q_INVOKABLE [[nodiscard]] QString formatDuration(qint32 minutes) const;
     // What a screen shows for a failure message kept as state: `loadingError` for a null or blank
     // message, `networkErrorMessage` for the network marker, any other message unchanged.
