@@ -1,0 +1,30 @@
+// Running tasks from tests: to their end on the calling thread with the event loop spinning, under a
+// generous safety net so that a task that hangs fails its test instead of blocking the run.
+#pragma once
+
+#include "platform/async/RunBlocking.h"
+#include "platform/async/Timers.h"
+
+#include <chrono>
+#include <functional>
+
+namespace vintari::test {
+
+inline constexpr std::chrono::milliseconds taskSafetyNet = std::chrono::seconds(30);
+
+// Answers the task's result or raises its failure; TimeoutFailure when the safety net runs out.
+template <typename T> T runTask(platform::Task<T> task)
+{
+    return platform::runBlocking(platform::withTimeout(taskSafetyNet, std::move(task)));
+}
+
+// Lets tasks run until the condition holds; raises TimeoutFailure when the safety net runs out.
+inline void waitUntil(std::function<bool()> condition)
+{
+    runTask([](std::function<bool()> holds) -> platform::Task<void> {
+        while (!holds())
+            co_await platform::delay(std::chrono::milliseconds(1));
+    }(std::move(condition)));
+}
+
+} // namespace vintari::test

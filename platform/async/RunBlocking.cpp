@@ -1,0 +1,49 @@
+#include "platform/async/RunBlocking.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <condition_variable>
+
+namespace platform::detail {
+
+void runBlockingRoot(RootTask root)
+{
+    Executor *here = currentExecutor();
+    auto job = std::make_shared<JobCore>(root.release(), here ? *here : backgroundExecutor());
+
+    if (here == &mainExecutor()) {
+        // The end is noted on the main thread itself, so the flag needs no lock; the posted
+        // notice also wakes the loop.
+        auto ended = std::make_shared<bool>(false);
+        job->whenEnded([ended] { mainExecutor().post([ended] { *ended = true; }); });
+        job->start();
+        while (!*ended)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return;
+    }
+
+    struct Signal {
+        std::mutex mutex;
+        std::condition_variable condition;
+        bool ended = false;
+    };
+    auto signal = std::make_shared<Signal>();
+    job->whenEnded([signal] {
+        const std::lock_guard lock(signal->mutex);
+        signal->ended = true;
+        signal->condition.notify_all();
+    });
+    job->start();
+    const bool onPool = here == &backgroundExecutor();
+    if (onPool)
+        backgroundPool().releaseThread();
+    {
+        std::unique_lock lock(signal->mutex);
+        signal->condition.wait(lock, [&] { return signal->ended; });
+    }
+    if (onPool)
+        backgroundPool().reserveThread();
+}
+
+} // namespace platform::detail
