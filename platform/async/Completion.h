@@ -154,6 +154,8 @@ public:
     void onCancel(std::function<void()> abort) const { state_->onCancel(std::move(abort)); }
     [[nodiscard]] bool isSettled() const { return state_->isSettled(); }
 
+    friend bool operator==(const Completion &, const Completion &) = default;
+
 private:
     std::shared_ptr<detail::CompletionState<T>> state_;
 };
