@@ -1,0 +1,145 @@
+// Blocking a thread until a task ends, for the one caller that must.
+#include "AsyncTestSupport.h"
+
+#include "platform/async/RunBlocking.h"
+#include "platform/async/Scope.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using vintari::test::runTask;
+using vintari::test::waitUntil;
+
+// Stands in for the preferences store: a synchronous edit under the store's own lock.
+class StandInStore {
+public:
+    void edit(const std::string &key, int value)
+    {
+        const std::lock_guard lock(mutex_);
+        values_[key] = value;
+    }
+    int value(const std::string &key) const
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = values_.find(key);
+        return found == values_.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, int> values_;
+};
+
+Task<int> commitOnThePool(StandInStore &store, int value)
+{
+    co_await onBackground();
+    co_await delay(10ms);
+    store.edit("launches", value);
+    co_return value;
+}
+
+Task<int> failOnThePool()
+{
+    co_await onBackground();
+    co_await delay(10ms);
+    throw IllegalState("The preferences folder is gone");
+}
+
+// Sets the size of the background pool for one test.
+class PoolSize {
+public:
+    explicit PoolSize(int threads) : previous_(backgroundPool().maxThreadCount())
+    {
+        if (threads > 0)
+            backgroundPool().setMaxThreadCount(threads);
+    }
+    ~PoolSize() { backgroundPool().setMaxThreadCount(previous_); }
+
+private:
+    int previous_;
+};
+
+TEST(AsyncRunBlocking, ReturnsTheValueOrRaisesTheFailureWhileMainThreadTasksKeepRunning)
+{
+    enum class Caller { MainThreadTask, PoolTask, OtherThread };
+    struct Case {
+        const char *name;
+        Caller caller;
+        int poolThreads; // 0: the default
+    };
+    const Case cases[] = {
+        {"a task on the main thread", Caller::MainThreadTask, 0},
+        {"a task on the main thread, pool of one thread", Caller::MainThreadTask, 1},
+        {"a task on the pool", Caller::PoolTask, 0},
+        {"a task on the pool, pool of one thread", Caller::PoolTask, 1},
+        {"a thread of neither executor, pool of one thread", Caller::OtherThread, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PoolSize poolSize(c.poolThreads);
+        StandInStore store;
+        std::atomic<int> ticks = 0;
+        Scope mainThread;
+        mainThread.launch([&]() -> Task<void> {
+            for (;;) {
+                ++ticks;
+                co_await delay(1ms);
+            }
+        });
+        waitUntil([&] { return ticks > 0; });
+
+        int value = 0;
+        std::string failure;
+        int ticksWhileBlocked = 0;
+        const auto blockingCalls = [&] {
+            const int before = ticks;
+            value = runBlocking(commitOnThePool(store, 42));
+            try {
+                runBlocking(failOnThePool());
+            } catch (const IllegalState &error) {
+                failure = error.what();
+            }
+            ticksWhileBlocked = ticks - before;
+        };
+        switch (c.caller) {
+        case Caller::MainThreadTask:
+            runTask([&]() -> Task<void> {
+                blockingCalls();
+                co_return;
+            }());
+            break;
+        case Caller::PoolTask:
+            runTask([&]() -> Task<void> {
+                co_await onBackground();
+                blockingCalls();
+            }());
+            break;
+        case Caller::OtherThread: {
+            std::atomic<bool> done = false;
+            const std::jthread other([&] {
+                blockingCalls();
+                done = true;
+            });
+            waitUntil([&] { return done.load(); });
+            break;
+        }
+        }
+        EXPECT_EQ(value, 42);
+        EXPECT_EQ(store.value("launches"), 42);
+        EXPECT_EQ(failure, "The preferences folder is gone");
+        EXPECT_GT(ticksWhileBlocked, 0);
+    }
+}
+
+} // namespace
+} // namespace platform
