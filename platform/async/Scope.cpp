@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
 Q_LOGGING_CATEGORY(lcAsync, "vintari.async")
+} // namespace
 
 namespace platform {
 
