@@ -1,7 +1,5 @@
 #include "data/model/ScheduleSubject.h"
 
-#include "platform/json/JsonCodec.h"
-
 using namespace Qt::StringLiterals;
 
 namespace vintari {
@@ -136,17 +134,3 @@ QDebug operator<<(QDebug debug, const TeacherSchedule &value)
 }
 
 } // namespace vintari
-
-namespace platform::json {
-
-Json JsonCodec<vintari::ScheduleSubject>::write(const vintari::ScheduleSubject &value, Defaults defaults)
-{
-    return JsonCodec<vintari::ScheduleSubject::Cases>::write(value, defaults);
-}
-
-vintari::ScheduleSubject JsonCodec<vintari::ScheduleSubject>::read(const Json &json, const Path &path)
-{
-    return JsonCodec<vintari::ScheduleSubject::Cases>::read(json, path);
-}
-
-} // namespace platform::json

@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -92,7 +90,7 @@ public:
     }
 };
 
-// The followed subject. Written to JSON with "type" first: the case's full name.
+// The followed subject. Written to JSON with "type" first: the case's full name (ModelJson.h).
 struct ScheduleSubject : std::variant<FullTimeGroupSubject, ExtramuralGroupSubject, TeacherSubject> {
     using FullTimeGroup = FullTimeGroupSubject;
     using ExtramuralGroup = ExtramuralGroupSubject;
@@ -230,17 +228,3 @@ QDebug operator<<(QDebug debug, const TeacherDaySchedule &value);
 QDebug operator<<(QDebug debug, const TeacherSchedule &value);
 
 } // namespace vintari
-
-namespace platform::json {
-
-class Path;
-enum class Defaults;
-template <class T> struct JsonCodec;
-
-// The family's JSON form is that of its cases with "type" first; see JsonCodec.h.
-template <> struct JsonCodec<vintari::ScheduleSubject> {
-    static nlohmann::ordered_json write(const vintari::ScheduleSubject &value, Defaults defaults);
-    static vintari::ScheduleSubject read(const nlohmann::ordered_json &json, const Path &path);
-};
-
-} // namespace platform::json

@@ -2,7 +2,7 @@
 
 #include "ModelTestSupport.h"
 
-#include "platform/json/JsonCodec.h"
+#include "data/model/ModelJson.h"
 
 #include <gtest/gtest.h>
 

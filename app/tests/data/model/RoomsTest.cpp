@@ -2,6 +2,8 @@
 
 #include "ModelTestSupport.h"
 
+#include "data/model/ModelJson.h"
+
 #include <gtest/gtest.h>
 
 using namespace vintari;
@@ -161,4 +163,26 @@ TEST(Rooms, SearchRanksEqualThenPrefixThenContainedWithFavouritesFirst)
     EXPECT_EQ(search(u" .-"_s, 3, {u"А-1"_s}), (QStringList{u"Б-А1"_s, u"А-101"_s, u"В-2"_s}));
     EXPECT_EQ(search(u""_s, 2147483647, {}), roomNames(rooms));
     EXPECT_EQ(search(u"г"_s, 10, {}), QStringList{});
+}
+
+TEST(Rooms, OccupancyJsonHasEveryKeyInOrderAndRequiresThemAll)
+{
+    const QList<RoomOccupancy> rooms{
+        {u"301"_s,
+         {{1, u"9:00-10:30"_s, u"Физика"_s, LessonType::LAB, Frequency::NUMERATOR_MONTHLY, {u"2бАД1"_s}}}},
+        {u"302"_s, {}},
+    };
+    const QString json =
+        uR"([{"room":"301","slots":[{"day":1,"time":"9:00-10:30","subject":"Физика","type":"LAB","frequency":"NUMERATOR_MONTHLY","groups":["2бАД1"]}]},{"room":"302","slots":[]}])"_s;
+    EXPECT_EQ(platform::json::encode(rooms, platform::json::Defaults::Omit), json);
+    EXPECT_EQ(platform::json::decode<QList<RoomOccupancy>>(json), rooms);
+    const QString failing[] = {
+        uR"([{"room":"302"}])"_s,
+        uR"([{"room":"301","slots":[{"day":1,"time":"9:00","subject":"x","type":"LAB","frequency":"WEEKLY"}]}])"_s,
+        uR"([{"room":"301","slots":[{"day":1,"time":"9:00","subject":"x","type":"lab","frequency":"WEEKLY","groups":[]}]}])"_s,
+    };
+    for (const QString &text : failing) {
+        EXPECT_THROW((void)platform::json::decode<QList<RoomOccupancy>>(text), platform::JsonDecodingError)
+            << text.toStdString();
+    }
 }

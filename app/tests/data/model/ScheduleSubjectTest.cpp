@@ -2,7 +2,7 @@
 
 #include "ModelTestSupport.h"
 
-#include "platform/json/JsonCodec.h"
+#include "data/model/ModelJson.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +110,31 @@ TEST(ScheduleSubject, SiteTeacherListReadsIdAndNameBothRequired)
     EXPECT_EQ(decode<QList<Teacher>>(uR"([{"id":3,"name":"Петров А.Б.","x":0}])"_s),
               (QList<Teacher>{{3, u"Петров А.Б."_s}}));
     EXPECT_THROW((void)decode<Teacher>(uR"({"id":3})"_s), platform::JsonDecodingError);
+}
+
+TEST(ScheduleSubject, TeacherWeekReadsEveryKeyAndComparesLessonsByAllSixFields)
+{
+    const TeacherSchedule week{{TeacherDaySchedule{u"Понедельник"_s,
+                                                   {TeacherLesson{u"9:00-10:30"_s,
+                                                                  {u"2бАД1"_s, u"2бАД2"_s},
+                                                                  u"Физика"_s,
+                                                                  LessonType::PRACTICE,
+                                                                  Frequency::DENOMINATOR,
+                                                                  u"301"_s}}}}};
+    const QString json =
+        uR"({"days":[{"dayOfWeek":"Понедельник","lessons":[{"time":"9:00-10:30","groups":["2бАД1","2бАД2"],"subject":"Физика","type":"PRACTICE","frequency":"DENOMINATOR","room":"301"}]}]})"_s;
+    EXPECT_EQ(encode(week, Defaults::Omit), json);
+    EXPECT_EQ(decode<TeacherSchedule>(json), week);
+    EXPECT_THROW((void)decode<TeacherSchedule>(uR"({"days":[{"dayOfWeek":"Пн"}]})"_s),
+                 platform::JsonDecodingError);
+
+    TeacherLesson withoutGroups = week.days[0].lessons[0];
+    withoutGroups.groups = {};
+    TeacherLesson otherRoom = withoutGroups;
+    otherRoom.room = u"302"_s;
+    const QHash<TeacherLesson, int> keys{{withoutGroups, 1}, {otherRoom, 2}};
+    TeacherLesson sameKey = week.days[0].lessons[0];
+    sameKey.groups.clear();
+    EXPECT_EQ(keys.value(sameKey), 1);
+    EXPECT_NE(week.days[0].lessons[0], withoutGroups);
 }
