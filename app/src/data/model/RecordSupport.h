@@ -90,6 +90,8 @@ template <ModelEnum E> QDebug operator<<(QDebug debug, E value)
 // Hashes of field kinds Qt has no qHash for, and of any other field through its qHash.
 template <class T> [[nodiscard]] size_t hashOf(const T &value, size_t seed = 0)
 {
+    // The model's own qHash overloads would otherwise hide Qt's for plain numbers.
+    using ::qHash;
     return qHash(value, seed);
 }
 
