@@ -4,7 +4,7 @@
 #include "prefs/preferences.pb.h"
 
 #include <QByteArray>
-#include <QDir>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>

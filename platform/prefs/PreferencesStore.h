@@ -2,7 +2,6 @@
 // snapshots to read, synchronous edit transactions, each committed atomically before it is published.
 #pragma once
 
-#include <QDebug>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -13,6 +12,8 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+
+class QDebug;
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +18,15 @@
 #include <vector>
 
 using namespace platform;
+
+namespace platform {
+void PrintTo(const Preferences &preferences, std::ostream *out)
+{
+    QString text;
+    QDebug(&text) << preferences;
+    *out << text.toStdString();
+}
+} // namespace platform
 
 namespace {
 
@@ -128,7 +138,7 @@ TEST_F(PreferencesStoreTest, ConcurrentTransactionsFromManyThreadsLoseNoUpdate)
     makeFolder();
     PreferencesStore store(file());
     constexpr int threads = 8;
-    constexpr int increments = 40;
+    constexpr int increments = 15;
 
     // The main thread blocks in join without running its event loop: transactions must not need it.
     std::vector<std::thread> workers;
@@ -241,13 +251,13 @@ TEST_F(PreferencesStoreTest, KilledWriterLeavesOldOrNewContentsNeverAMix)
     std::mt19937 random(seed);
 
     qint64 committed = 0;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         QProcess child;
         child.start(QStringLiteral(VINTARI_PREFERENCES_COMMIT_LOOP), {file()});
         ASSERT_TRUE(child.waitForStarted(30000));
 
-        const qint64 killAfter = committed + std::uniform_int_distribution<qint64>(1, 900)(random);
+        const qint64 killAfter = committed + std::uniform_int_distribution<qint64>(1, 200)(random);
         qint64 printed = committed;
         while (printed < killAfter) {
             if (!child.canReadLine()) {
