@@ -52,6 +52,22 @@ QMap<QString, PreferenceValue> decode(const QByteArray &bytes)
     return values;
 }
 
+Preferences readFile(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(prefsLog) << "cannot read" << filePath << file.errorString() << "- starting empty";
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    Preferences contents(decode(bytes));
+    if (contents.values().isEmpty() && !bytes.isEmpty())
+        qCWarning(prefsLog) << filePath << "is not a preferences file - starting empty";
+    return contents;
+}
+
 std::string encode(const QMap<QString, PreferenceValue> &values)
 {
     prefs::Preferences message;
@@ -98,25 +114,9 @@ QDebug operator<<(QDebug debug, const Preferences &preferences)
     return debug << ')';
 }
 
-PreferencesStore::PreferencesStore(QString filePath) : filePath_(std::move(filePath))
+PreferencesStore::PreferencesStore(QString filePath)
+    : filePath_(std::move(filePath)), contents_(readFile(filePath_))
 {
-    QFile file(filePath_);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(prefsLog) << "cannot read" << filePath_ << file.errorString() << "- starting empty";
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    current_ = Preferences(decode(bytes));
-    if (current_.values().isEmpty() && !bytes.isEmpty())
-        qCWarning(prefsLog) << filePath_ << "is not a preferences file - starting empty";
-}
-
-Preferences PreferencesStore::snapshot() const
-{
-    QMutexLocker lock(&stateLock_);
-    return current_;
 }
 
 Preferences PreferencesStore::commit(const std::function<void(MutablePreferences &)> &transaction)
@@ -131,15 +131,15 @@ Preferences PreferencesStore::commit(const std::function<void(MutablePreferences
     } leave;
     editing = this;
 
-    // current_ only changes under editLock_, which this thread holds.
-    const Preferences before = current_;
+    // The contents only change under editLock_, which this thread holds.
+    const Preferences before = contents_.value();
     MutablePreferences contents(before.values());
     transaction(contents);
     Preferences after(std::move(contents.values_));
     if (after == before)
         return before;
     write(after.values());
-    publish(after);
+    contents_.setValue(after);
     return after;
 }
 
@@ -187,12 +187,6 @@ void PreferencesStore::write(const QMap<QString, PreferenceValue> &values) const
         ::fsync(dir);
         ::close(dir);
     }
-}
-
-void PreferencesStore::publish(const Preferences &contents)
-{
-    QMutexLocker lock(&stateLock_);
-    current_ = contents;
 }
 
 } // namespace platform

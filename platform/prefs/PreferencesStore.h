@@ -1,6 +1,9 @@
 // The typed key-value store in one file that keeps everything the system remembers between runs:
-// snapshots to read, synchronous edit transactions, each committed atomically before it is published.
+// its contents as a state flow, and synchronous edit transactions, each committed atomically before it
+// is published.
 #pragma once
+
+#include "platform/async/StateFlow.h"
 
 #include <QMap>
 #include <QMutex>
@@ -97,8 +100,10 @@ public:
 
     [[nodiscard]] const QString &filePath() const { return filePath_; }
 
+    // The contents now, then after every commit that changed them, on each collector's executor.
+    [[nodiscard]] StateFlow<Preferences> contents() const { return contents_.asStateFlow(); }
     // The contents as of the last commit.
-    [[nodiscard]] Preferences snapshot() const;
+    [[nodiscard]] Preferences snapshot() const { return contents_.value(); }
 
     // Runs `transaction` on the current contents and commits what it leaves, all keys together: the
     // file is replaced atomically, then the new contents are published. Transactions run one at a time
@@ -118,12 +123,12 @@ public:
 private:
     Preferences commit(const std::function<void(MutablePreferences &)> &transaction);
     void write(const QMap<QString, PreferenceValue> &values) const;
-    void publish(const Preferences &contents);
 
     QString filePath_;
-    QMutex editLock_;          // held for a whole transaction, writing included
-    mutable QMutex stateLock_; // held only to read or replace current_
-    Preferences current_;
+    // Held for a whole transaction, writing and publishing included, so that the contents are
+    // published in the order they were committed.
+    QMutex editLock_;
+    MutableStateFlow<Preferences> contents_;
 };
 
 } // namespace platform

@@ -1,4 +1,6 @@
 #include "platform/prefs/PreferencesStore.h"
+#include "AsyncTestSupport.h"
+#include "platform/async/Scope.h"
 #include "platform/failures/Failures.h"
 #include "programs/CommitLoop.h"
 
@@ -131,6 +133,37 @@ TEST_F(PreferencesStoreTest, FileThatCannotBeReadAsPreferencesGivesEmptyContents
     EXPECT_EQ(PreferencesStore(file()).snapshot(), Preferences()) << "missing file";
     ASSERT_TRUE(QDir().mkpath(file()));
     EXPECT_EQ(PreferencesStore(file()).snapshot(), Preferences()) << "a folder in place of the file";
+}
+
+TEST_F(PreferencesStoreTest, ContentStreamStartsWithTheCurrentContentsAndFollowsEveryCommit)
+{
+    makeFolder();
+    const Preferences first =
+        PreferencesStore(file()).edit([](MutablePreferences &edit) { edit.set(int32, 1); });
+    PreferencesStore store(file());
+    EXPECT_EQ(store.contents().value(), first);
+
+    QList<Preferences> seen;
+    Scope scope;
+    store.contents().collectIn(scope, [&seen](const Preferences &contents) {
+        EXPECT_TRUE(mainExecutor().isCurrent());
+        seen.append(contents);
+    });
+    vintari::test::waitUntil([&] { return seen.size() == 1; });
+
+    // Committed from another thread, heard on the collector's own.
+    Preferences second;
+    std::thread([&] { second = store.edit([](MutablePreferences &edit) { edit.set(text, "two"); }); }).join();
+    vintari::test::waitUntil([&] { return seen.size() == 2; });
+
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    EXPECT_THROW(store.edit([](MutablePreferences &edit) { edit.set(int32, 3); }), IllegalState);
+    EXPECT_EQ(store.contents().value(), second) << "a failed commit is not published";
+    makeFolder();
+    const Preferences third = store.edit([](MutablePreferences &edit) { edit.remove(int32); });
+    vintari::test::waitUntil([&] { return seen.size() == 3; });
+
+    EXPECT_EQ(seen, (QList<Preferences>{first, second, third}));
 }
 
 TEST_F(PreferencesStoreTest, ConcurrentTransactionsFromManyThreadsLoseNoUpdate)
