@@ -3,14 +3,14 @@
 
 #include "platform/async/RunBlocking.h"
 #include "platform/async/Scope.h"
+#include "platform/prefs/PreferencesStore.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
-#include <map>
-#include <mutex>
 #include <thread>
 
 namespace platform {
@@ -20,32 +20,14 @@ using namespace std::chrono_literals;
 using vintari::test::runTask;
 using vintari::test::waitUntil;
 
-// Stands in for the preferences store: a synchronous edit under the store's own lock.
-class StandInStore {
-public:
-    void edit(const std::string &key, int value)
-    {
-        const std::lock_guard lock(mutex_);
-        values_[key] = value;
-    }
-    int value(const std::string &key) const
-    {
-        const std::lock_guard lock(mutex_);
-        const auto found = values_.find(key);
-        return found == values_.end() ? 0 : found->second;
-    }
+const Int32Key launches{QStringLiteral("launches")};
 
-private:
-    mutable std::mutex mutex_;
-    std::map<std::string, int> values_;
-};
-
-Task<int> commitOnThePool(StandInStore &store, int value)
+Task<int> commitOnThePool(PreferencesStore &store, int value)
 {
     co_await onBackground();
     co_await delay(10ms);
-    store.edit("launches", value);
-    co_return value;
+    const Preferences committed = store.edit([&](MutablePreferences &prefs) { prefs.set(launches, value); });
+    co_return committed.get(launches).value_or(0);
 }
 
 Task<int> failOnThePool()
@@ -87,7 +69,8 @@ TEST(AsyncRunBlocking, ReturnsTheValueOrRaisesTheFailureWhileMainThreadTasksKeep
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const PoolSize poolSize(c.poolThreads);
-        StandInStore store;
+        const QTemporaryDir folder;
+        PreferencesStore store(folder.filePath(QStringLiteral("prefs.pb")));
         std::atomic<int> ticks = 0;
         Scope mainThread;
         mainThread.launch([&]() -> Task<void> {
@@ -135,7 +118,7 @@ TEST(AsyncRunBlocking, ReturnsTheValueOrRaisesTheFailureWhileMainThreadTasksKeep
         }
         }
         EXPECT_EQ(value, 42);
-        EXPECT_EQ(store.value("launches"), 42);
+        EXPECT_EQ(store.snapshot().get(launches), 42);
         EXPECT_EQ(failure, "The preferences folder is gone");
         EXPECT_GT(ticksWhileBlocked, 0);
     }
