@@ -1,0 +1,37 @@
+#include "data/parser/PageText.h"
+
+#include "data/model/TextRules.h"
+
+namespace vintari {
+
+QString cellText(const platform::html::Element &element)
+{
+    return trimText(element.text());
+}
+
+QString cellText(const QList<platform::html::Element> &cells, qsizetype index)
+{
+    return index >= 0 && index < cells.size() ? cellText(cells.at(index)) : QString();
+}
+
+bool containsLowered(QStringView text, QStringView part)
+{
+    return lowerText(text).contains(part);
+}
+
+bool containsIgnoringCase(QStringView text, QStringView part)
+{
+    return lowerText(text).contains(lowerText(part));
+}
+
+std::optional<qint32> pageNumber(QStringView text)
+{
+    return readInt32(text);
+}
+
+bool holdsBold(const platform::html::Element &element)
+{
+    return !element.selectFirst(u"b").isNull();
+}
+
+} // namespace vintari
