@@ -3,6 +3,7 @@
 // one test; a mismatch prints both sides' JSON as a line diff.
 #pragma once
 
+#include "data/model/ModelJson.h"
 #include "platform/json/JsonCodec.h"
 
 #include <gtest/gtest.h>
@@ -78,10 +79,10 @@ inline std::string lineDiff(const std::string &expected, const std::string &actu
         if (i < a.size() && j < b.size() && a[i] == b[j]) {
             line(' ', a[i++]);
             ++j;
-        } else if (j < b.size() && (i == a.size() || common[i][j + 1] >= common[i + 1][j])) {
-            line('+', b[j++]);
-        } else {
+        } else if (i < a.size() && (j == b.size() || common[i + 1][j] >= common[i][j + 1])) {
             line('-', a[i++]);
+        } else {
+            line('+', b[j++]);
         }
     }
     return out;
