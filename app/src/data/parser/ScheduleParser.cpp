@@ -18,8 +18,8 @@ namespace {
 using platform::html::Document;
 using platform::html::Element;
 
-constexpr std::array<QStringView, 7> allWeekdayNames{u"понедельник", u"вторник", u"среда", u"четверг",
-                                                     u"пятница", u"суббота", u"воскресенье"};
+constexpr std::array<QStringView, 7> allWeekdayNames{u"понедельник", u"вторник", u"среда",      u"четверг",
+                                                     u"пятница",     u"суббота", u"воскресенье"};
 
 // Position of the day in the week, Monday 0; days naming no weekday from Monday to Saturday go last.
 int weekdayRank(const QString &dayName)

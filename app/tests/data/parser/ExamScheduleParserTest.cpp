@@ -17,8 +17,8 @@ TEST_P(ExamScheduleParserGroupPages, readsTheExamStateOfThePage)
     EXPECT_TRUE(test::matchesFixture(state, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ExamScheduleParserGroupPages, testing::ValuesIn(test::fixturePairs("exams-group")),
-                         test::fixturePairName);
+INSTANTIATE_TEST_SUITE_P(Pages, ExamScheduleParserGroupPages,
+                         testing::ValuesIn(test::fixturePairs("exams-group")), test::fixturePairName);
 
 class ExamScheduleParserTeacherPages : public testing::TestWithParam<FixturePair> {};
 

@@ -19,9 +19,9 @@
 namespace vintari::test {
 
 struct FixturePair {
-    std::string name;  // the case name, spelt as a test name
-    QString page;      // path of <case>.html
-    QString expected;  // path of <case>.json
+    std::string name; // the case name, spelt as a test name
+    QString page;     // path of <case>.html
+    QString expected; // path of <case>.json
 
     friend void PrintTo(const FixturePair &pair, std::ostream *out) { *out << pair.name; }
 };
@@ -69,7 +69,8 @@ inline std::string lineDiff(const std::string &expected, const std::string &actu
     std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1, 0));
     for (qsizetype i = a.size() - 1; i >= 0; --i) {
         for (qsizetype j = b.size() - 1; j >= 0; --j)
-            common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+            common[i][j] =
+                a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
     }
     std::string out;
     qsizetype i = 0;

@@ -65,7 +65,8 @@ TEST(ScheduleParser, refusesAParityAnswerOfAnotherShapeAsAnIllegalArgument)
         "",
     };
     for (const char *answer : answers)
-        EXPECT_THROW((void)ScheduleParser::parseWeekType(QString::fromUtf8(answer)), platform::JsonDecodingError)
+        EXPECT_THROW((void)ScheduleParser::parseWeekType(QString::fromUtf8(answer)),
+                     platform::JsonDecodingError)
             << answer;
 }
 

@@ -13,11 +13,12 @@ class WeekCalendarParserPages : public testing::TestWithParam<FixturePair> {};
 
 TEST_P(WeekCalendarParserPages, readsTheRangesOfThePage)
 {
-    EXPECT_TRUE(test::matchesFixture(WeekCalendarParser::parse(test::readFixture(GetParam().page)), GetParam()));
+    EXPECT_TRUE(
+        test::matchesFixture(WeekCalendarParser::parse(test::readFixture(GetParam().page)), GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, WeekCalendarParserPages, testing::ValuesIn(test::fixturePairs("week-calendar")),
-                         test::fixturePairName);
+INSTANTIATE_TEST_SUITE_P(Pages, WeekCalendarParserPages,
+                         testing::ValuesIn(test::fixturePairs("week-calendar")), test::fixturePairName);
 
 } // namespace
 } // namespace vintari
