@@ -9,16 +9,6 @@ QString cellText(const platform::html::Element &element)
     return trimText(element.text());
 }
 
-QString cellText(const QList<platform::html::Element> &cells, qsizetype index)
-{
-    return index >= 0 && index < cells.size() ? cellText(cells.at(index)) : QString();
-}
-
-bool containsLowered(QStringView text, QStringView part)
-{
-    return lowerText(text).contains(part);
-}
-
 bool containsIgnoringCase(QStringView text, QStringView part)
 {
     return lowerText(text).contains(lowerText(part));

@@ -4,7 +4,6 @@
 
 #include "platform/html/Document.h"
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -14,12 +13,6 @@ namespace vintari {
 
 // The element's text (white space collapsed by the HTML reader), trimmed at both ends.
 [[nodiscard]] QString cellText(const platform::html::Element &element);
-
-// The cell text of cells[index]; empty when there is no such cell.
-[[nodiscard]] QString cellText(const QList<platform::html::Element> &cells, qsizetype index);
-
-// Whether the lower-cased text contains `part`, which is written in lower case.
-[[nodiscard]] bool containsLowered(QStringView text, QStringView part);
 
 // Whether the text contains `part`, letter case ignored on both sides.
 [[nodiscard]] bool containsIgnoringCase(QStringView text, QStringView part);
