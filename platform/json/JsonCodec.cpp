@@ -107,7 +107,8 @@ Json parseUtf8(const QByteArray &text)
 {
     try {
         return Json::parse(text.cbegin(), text.cend());
-    } catch (const Json::parse_error &error) {
+    } catch (const Json::exception &error) {
+        // Not only parse_error: a number beyond the range of a double is an out_of_range.
         throw JsonDecodingError(std::string("malformed JSON: ") + error.what());
     }
 }
