@@ -1,7 +1,5 @@
-// The lists a user builds by hand (favourite teachers, notes, day events, pins), each a JSON array under
-// its own key, and the one rule by which all of them are read and rewritten: an element that cannot be
-// read is kept and written back behind the readable ones, and a value that is not a JSON array is never
-// written over. Whatever a user wrote survives a version of the system that cannot read it.
+// The lists a user builds by hand, each a JSON array under its own key, and the one rule by which all of
+// them are read and rewritten so that nothing a user wrote is lost to a version that cannot read it.
 #pragma once
 
 #include "data/repository/StoredValues.h"
@@ -14,6 +12,8 @@
 
 namespace vintari {
 
+// An element that cannot be read is kept and written back behind the readable ones; a value that is not
+// a JSON array is never written over.
 template <class T> struct StoredList {
     // The elements that decoded, in stored order.
     QList<T> items;

@@ -2,7 +2,9 @@
 // repoJson, the one codec of the structured values stored under them.
 #pragma once
 
+#include "data/model/ModelJson.h"
 #include "data/model/RecordSupport.h"
+#include "platform/async/Flow.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/prefs/PreferencesStore.h"
 
@@ -14,7 +16,7 @@ namespace vintari {
 
 // The 26 keys. Only the owner named beside a group writes its keys; the owner's class exposes them
 // under their constant names (ScheduleRepository::CACHED_SCHEDULE). What a key reads as when it is
-// absent or does not decode is the owner's rule; StoredValuesTest holds the whole table.
+// absent or does not decode is the owner's rule.
 namespace keys {
 
 // ScheduleRepository
@@ -93,6 +95,9 @@ struct RepoJson {
 };
 
 inline constexpr RepoJson repoJson;
+
+// The store's contents now and after every commit that changed them: what each repository stream maps.
+[[nodiscard]] platform::Flow<platform::Preferences> contentsOf(const platform::PreferencesStore &store);
 
 // The record stored as JSON under the key in a snapshot or inside a transaction; none when the key is
 // absent, holds another kind of value, or does not decode. The stored text is never touched here.
