@@ -1,0 +1,234 @@
+#include "data/parser/CalendarParser.h"
+
+#include "data/model/TextRules.h"
+#include "data/parser/PageText.h"
+#include "platform/failures/Failures.h"
+#include "platform/html/Document.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace vintari {
+
+namespace {
+
+using platform::html::Document;
+using platform::html::Element;
+
+// The site writes dates day first, "dd-mm-yyyy", leading zeros optional; "--" stands for none.
+std::optional<QDate> parseDate(QStringView text)
+{
+    const QString trimmed = trimText(text);
+    if (trimmed.isEmpty() || trimmed == u"--")
+        return std::nullopt;
+    const QStringList parts = splitText(trimmed, u"-");
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto day = pageNumber(parts[0]);
+    const auto month = pageNumber(parts[1]);
+    const auto year = pageNumber(parts[2]);
+    if (!day || !month || !year)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+ActivityType activityType(QStringView title)
+{
+    const QString lowered = lowerText(title);
+    auto has = [&lowered](QStringView part) { return lowered.contains(part); };
+    if (has(u"начало") && has(u"семестр"))
+        return ActivityType::SEMESTER_START;
+    if (has(u"теоретич"))
+        return ActivityType::THEORY;
+    if (has(u"экзамен") || has(u"сесси"))
+        return ActivityType::EXAM_SESSION;
+    if (has(u"производств") && has(u"практик"))
+        return ActivityType::INTERNSHIP_PRODUCTION;
+    if (has(u"учебн") && has(u"практик"))
+        return ActivityType::INTERNSHIP_ACADEMIC;
+    if (has(u"практик"))
+        return ActivityType::INTERNSHIP_PRODUCTION;
+    if (has(u"каникул"))
+        return ActivityType::VACATION;
+    return ActivityType::OTHER;
+}
+
+CalendarMeta readMeta(const Element &table)
+{
+    CalendarMeta meta;
+    for (const Element &row : table.select(u"tr")) {
+        const QString key = cellText(row.selectFirst(u"th"));
+        const QString value = cellText(row.selectFirst(u"td"));
+        if (key.isEmpty() || value.isEmpty())
+            continue;
+        if (containsIgnoringCase(key, u"Стандарт"))
+            meta.standard = value;
+        else if (containsIgnoringCase(key, u"Уровень"))
+            meta.level = value;
+        else if (containsIgnoringCase(key, u"Учебный год"))
+            meta.year = value;
+        else if (containsIgnoringCase(key, u"Форма"))
+            meta.form = value;
+        else if (containsIgnoringCase(key, u"Курс"))
+            meta.course = pageNumber(value).value_or(0);
+        else if (containsIgnoringCase(key, u"1 семестр"))
+            meta.semester1Start = parseDate(value);
+        else if (containsIgnoringCase(key, u"2 семестр"))
+            meta.semester2Start = parseDate(value);
+    }
+    return meta;
+}
+
+QList<DateRange> readHolidays(const Element &table)
+{
+    static const QRegularExpression separator(QStringLiteral("\\s+-\\s+"));
+    QList<DateRange> holidays;
+    if (table.isNull())
+        return holidays;
+    for (const Element &row : table.select(u"tr")) {
+        const QString text = cellText(row.selectFirst(u"td"));
+        if (text.isEmpty())
+            continue;
+        const QStringList parts = text.split(separator);
+        if (parts.size() == 2) {
+            const auto start = parseDate(parts[0]);
+            const auto end = parseDate(parts[1]);
+            if (start && end)
+                holidays.append(DateRange{*start, *end});
+        } else if (const auto day = parseDate(text)) {
+            holidays.append(DateRange{*day, *day});
+        }
+    }
+    return holidays;
+}
+
+qint32 semesterNumber(const QString &digits)
+{
+    const auto number = pageNumber(digits);
+    if (!number)
+        throw platform::NumberFormatError(
+            QStringLiteral("the semester number %1 is not a 32-bit number").arg(digits));
+    return *number;
+}
+
+void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
+{
+    static const QRegularExpression header(QStringLiteral("(\\d+)\\s*[Сс]еместр"));
+    qint32 number = 0;
+    QList<AcademicActivity> activities;
+    auto close = [&] {
+        if (number != 0 && !activities.isEmpty())
+            semesters.append(SemesterSchedule{number, activities});
+    };
+    for (const Element &row : table.select(u"tr")) {
+        const Element caption = row.selectFirst(u"th[colspan]");
+        if (!caption.isNull()) {
+            const QRegularExpressionMatch match = header.match(cellText(caption));
+            if (!match.hasMatch())
+                continue;
+            close();
+            number = semesterNumber(match.captured(1));
+            activities.clear();
+            continue;
+        }
+        const QList<Element> cells = row.select(u"td");
+        if (cells.size() < 3 || holdsBold(cells[0]))
+            continue;
+        // The first three cells, counted from one: start, end and title.
+        const auto start = parseDate(cellText(cells[0]));
+        if (!start)
+            continue;
+        const QString endText = cellText(cells[1]);
+        const std::optional<QDate> end =
+            endText.isEmpty() || endText == u"--" ? std::nullopt : parseDate(endText);
+        const QString title = cellText(cells[2]);
+        activities.append(AcademicActivity{*start, end, activityType(title), title});
+    }
+    close();
+}
+
+} // namespace
+
+QList<EducationLevel> CalendarParser::parseEducationLevels(const QString &page)
+{
+    const Document document = Document::parse(page);
+    QList<EducationLevel> levels;
+    for (const Element &option : document.select(u"select#kvl_id option")) {
+        const auto id = pageNumber(option.attr(u"value"));
+        if (!id || *id < 1)
+            continue;
+        if (const auto level = educationLevelFromId(*id))
+            levels.append(*level);
+    }
+    return levels;
+}
+
+QList<AcademicYearOption> CalendarParser::parseYears(const Document &document)
+{
+    QList<AcademicYearOption> years;
+    for (const Element &option : document.select(u"select#year_sel option")) {
+        const auto id = pageNumber(option.attr(u"value"));
+        const QString name = cellText(option);
+        if (id && !name.isEmpty())
+            years.append(AcademicYearOption{*id, name});
+    }
+    return years;
+}
+
+QList<StudyForm> CalendarParser::parseForms(const Document &document)
+{
+    QList<StudyForm> forms;
+    for (const Element &option : document.select(u"select#forma_sel option")) {
+        const auto id = pageNumber(option.attr(u"value"));
+        if (!id)
+            continue;
+        if (const auto form = studyFormFromId(*id))
+            forms.append(*form);
+    }
+    return forms;
+}
+
+QList<SpecialtyOption> CalendarParser::parseSpecialties(const Document &document)
+{
+    QList<SpecialtyOption> specialties;
+    for (const Element &option : document.select(u"select#spec_sel option")) {
+        const auto id = pageNumber(option.attr(u"value"));
+        const QString name = cellText(option);
+        if (id && *id >= 1 && !name.isEmpty())
+            specialties.append(SpecialtyOption{*id, name});
+    }
+    return specialties;
+}
+
+CalendarSelectors CalendarParser::parseSelectors(const QString &page)
+{
+    const Document document = Document::parse(page);
+    QList<qint32> courses;
+    for (const Element &option : document.select(u"select#kurs_sel option")) {
+        if (const auto course = pageNumber(option.attr(u"value")))
+            courses.append(*course);
+    }
+    return CalendarSelectors{parseYears(document), parseForms(document), parseSpecialties(document), courses};
+}
+
+std::optional<AcademicCalendar> CalendarParser::parseCalendar(const QString &page)
+{
+    if (containsIgnoringCase(trimText(page), u"информация не найдена"))
+        return std::nullopt;
+    const Document document = Document::parse(page);
+    const Element info = document.selectFirst(u"table#uch_info");
+    if (info.isNull())
+        return std::nullopt;
+
+    AcademicCalendar calendar{readMeta(info), readHolidays(document.selectFirst(u"table#holidays")), {}};
+    for (const Element &table : document.select(u"table.timetable")) {
+        if (table.attr(u"id") != u"holidays")
+            readSemesters(table, calendar.semesters);
+    }
+    return calendar;
+}
+
+} // namespace vintari
