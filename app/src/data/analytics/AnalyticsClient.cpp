@@ -1,5 +1,6 @@
 #include "data/analytics/AnalyticsClient.h"
 
+#include "data/network/VeltApi.h"
 #include "platform/failures/Failures.h"
 #include "platform/http/HttpClient.h"
 
@@ -28,7 +29,8 @@ QString typeName(const std::type_info &type)
     return QString::fromUtf8(status == 0 && demangled ? demangled.get() : type.name());
 }
 
-// What a report says of one failure: its type, its message (absent when empty) and what caused it.
+// What a report says of one failure: its type, its message (absent when empty) and its cause, the
+// nested failure of std::nested_exception or the failure a site exception carries.
 struct FailureFacts {
     QString type = QStringLiteral("Unknown");
     std::optional<QString> message;
@@ -52,6 +54,8 @@ FailureFacts factsOf(const std::exception_ptr &failure)
             facts.message = message;
         if (const auto *nested = dynamic_cast<const std::nested_exception *>(&error))
             facts.cause = nested->nested_ptr();
+        else if (const auto *site = dynamic_cast<const VeltApiException *>(&error))
+            facts.cause = site->cause();
     } catch (...) {
     }
     return facts;
@@ -145,7 +149,7 @@ void AnalyticsClient::enqueue(AnalyticsEvent event)
 }
 
 AnalyticsEvent AnalyticsClient::errorEvent(const std::exception_ptr &failure,
-                                           const std::optional<QString> &screen, const Json &extra) const
+                                           const std::optional<QString> &screen) const
 {
     const FailureFacts facts = factsOf(failure);
     AnalyticsEvent event = base(QStringLiteral("error"), screen);
@@ -153,7 +157,6 @@ AnalyticsEvent AnalyticsClient::errorEvent(const std::exception_ptr &failure,
     if (facts.message)
         event.errorMessage = facts.message->left(MAX_MSG);
     event.stackTrace = stackTraceOf(facts).left(MAX_STACK);
-    event.extra = extraOf(extra);
     return event;
 }
 
@@ -162,7 +165,7 @@ std::optional<QString> AnalyticsClient::crashRecord(const std::exception_ptr &fa
 {
     if (!enabled())
         return std::nullopt;
-    return platform::json::encode(errorEvent(failure, screen, nullptr), platform::json::Defaults::Omit);
+    return platform::json::encode(errorEvent(failure, screen), platform::json::Defaults::Omit);
 }
 
 void AnalyticsClient::enqueueSaved(const QString &text)

@@ -137,8 +137,7 @@ public:
 private:
     [[nodiscard]] AnalyticsEvent base(const QString &kind, const std::optional<QString> &screen) const;
     [[nodiscard]] AnalyticsEvent errorEvent(const std::exception_ptr &failure,
-                                            const std::optional<QString> &screen,
-                                            const platform::json::Json &extra) const;
+                                            const std::optional<QString> &screen) const;
     void enqueue(AnalyticsEvent event);
     platform::Task<bool> send(std::vector<AnalyticsEvent> batch);
     platform::Task<void> sendLoop();

@@ -4,6 +4,7 @@
 
 #include "AsyncTestSupport.h"
 #include "DemoSiteFixture.h"
+#include "data/network/VeltApi.h"
 #include "platform/async/Executor.h"
 #include "platform/failures/Failures.h"
 #include "platform/http/HttpClient.h"
@@ -189,6 +190,13 @@ TEST_F(AnalyticsClientTest, recordsACrashAsAnErrorEventNamingTheFailureAndItsCau
           {"errorMessage", "Сайт недоступен"},
           {"stackTrace", "vintari::test::(anonymous namespace)::WrappedFailure: Сайт недоступен\n"
                          "Caused by: platform::TransportFailure: connection refused"}}},
+        {"a site failure with its refusal",
+         std::make_exception_ptr(VeltNetworkException(std::make_exception_ptr(
+             VeltApiException(QStringLiteral("HTTP 503: Service Unavailable"), 503)))),
+         {{"errorClass", "vintari::VeltNetworkException"},
+          {"errorMessage", "@@velt_network_unavailable@@"},
+          {"stackTrace", "vintari::VeltNetworkException: @@velt_network_unavailable@@\n"
+                         "Caused by: vintari::VeltApiException: HTTP 503: Service Unavailable"}}},
         {"a failure without a message",
          std::make_exception_ptr(std::runtime_error("")),
          {{"errorClass", "std::runtime_error"}, {"stackTrace", "std::runtime_error"}}},
