@@ -208,7 +208,7 @@ TEST_F(AnalyticsClientTest, recordsACrashAsAnErrorEventNamingTheFailureAndItsCau
          {{"errorClass", "platform::IllegalArgument"},
           {"errorMessage", longMessage.left(1024).toStdString()},
           {"stackTrace", ("platform::IllegalArgument: " + longMessage).left(4096).toStdString()}}},
-        {"a message cut inside UTF-16",
+        {"a message cut in UTF-16 code units",
          std::make_exception_ptr(platform::IllegalArgument(emoji)),
          {{"errorClass", "platform::IllegalArgument"},
           {"errorMessage", emoji.left(1024).toStdString()},
