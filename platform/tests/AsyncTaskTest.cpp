@@ -341,7 +341,8 @@ TEST(AsyncTime, DelaysEndInTheOrderOfTheirDeadlines)
     std::vector<int> ends;
     {
         Scope scope;
-        for (int ms : {30, 10, 20}) {
+        // Deadlines 100 ms apart, so a loaded machine starting the three tasks late cannot reorder them.
+        for (int ms : {300, 100, 200}) {
             scope.launch([&ends, ms]() -> Task<void> {
                 co_await delay(std::chrono::milliseconds(ms));
                 ends.push_back(ms);
@@ -349,7 +350,7 @@ TEST(AsyncTime, DelaysEndInTheOrderOfTheirDeadlines)
         }
         waitUntil([&] { return ends.size() == 3; });
     }
-    EXPECT_EQ(ends, (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(ends, (std::vector<int>{100, 200, 300}));
 }
 
 TEST(AsyncTime, WithTimeoutRaisesTimeoutFailureAndNeverCancelled)
