@@ -1,5 +1,7 @@
 #include "platform/async/JobCore.h"
 
+#include <algorithm>
+
 namespace platform::detail {
 
 void resumeOn(Executor &executor, JobCore &job, std::coroutine_handle<> handle)
@@ -46,7 +48,7 @@ void JobCore::resume(std::coroutine_handle<> handle)
         const std::lock_guard lock(mutex_);
         if (abandoned_)
             return;
-        ++running_;
+        runningOn_.push_back(std::this_thread::get_id());
     }
     handle.resume();
     leave();
@@ -55,7 +57,8 @@ void JobCore::resume(std::coroutine_handle<> handle)
 void JobCore::leave()
 {
     std::unique_lock lock(mutex_);
-    if (--running_ > 0 || !abandoned_ || ended_)
+    runningOn_.erase(std::find(runningOn_.begin(), runningOn_.end(), std::this_thread::get_id()));
+    if (!runningOn_.empty() || !abandoned_ || ended_)
         return;
     end(std::move(lock));
 }
@@ -71,9 +74,18 @@ void JobCore::abandon()
     // Cancellation aborts what the chain awaits; the resumptions it asks for are dropped.
     source_.cancel();
     std::unique_lock lock(mutex_);
-    if (running_ > 0 || ended_)
+    if (!runningOn_.empty() || ended_)
         return;
     end(std::move(lock));
+}
+
+void JobCore::waitUntilEnded()
+{
+    std::unique_lock lock(mutex_);
+    const auto self = std::this_thread::get_id();
+    endedChanged_.wait(lock, [&] {
+        return ended_ || std::find(runningOn_.begin(), runningOn_.end(), self) != runningOn_.end();
+    });
 }
 
 void JobCore::end(std::unique_lock<std::mutex> lock)
@@ -92,6 +104,7 @@ void JobCore::finish()
         ended_ = true;
         callbacks.swap(endCallbacks_);
     }
+    endedChanged_.notify_all();
     for (const auto &callback : callbacks)
         callback();
 }

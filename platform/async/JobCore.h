@@ -5,8 +5,10 @@
 
 #include "platform/async/Task.h"
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform::detail {
@@ -68,6 +70,9 @@ public:
     // The owner is gone: cancels, then destroys the chain now if it is suspended, or at its next
     // suspension if it is running on some thread; it is never resumed again.
     void abandon();
+    // After abandon(): blocks until the job has ended, unless the calling thread is the one running
+    // it, so that nothing of the job runs once its owner has gone.
+    void waitUntilEnded();
 
     // Runs the callback once the job has ended, at once when it already has.
     void whenEnded(std::function<void()> callback);
@@ -85,7 +90,8 @@ private:
     Executor *executor_;
     CancellationSource source_;
     std::vector<std::function<void()>> endCallbacks_;
-    int running_ = 0; // threads inside resume()
+    std::condition_variable endedChanged_;
+    std::vector<std::thread::id> runningOn_; // one entry per call inside resume()
     bool abandoned_ = false;
     bool ended_ = false;
 };

@@ -100,6 +100,10 @@ Scope::~Scope()
     }
     for (const auto &job : jobs)
         job->abandon();
+    // A job running on another thread right now ends at its next suspension; wait for it, so that
+    // nothing it does can reach the owner that is going away.
+    for (const auto &job : jobs)
+        job->waitUntilEnded();
 }
 
 Job Scope::start(detail::RootTask root)

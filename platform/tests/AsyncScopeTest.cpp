@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -252,13 +253,17 @@ TEST(AsyncScope, AnEndedScopeCancelsItsTasksAndNoContinuationRunsAfterItsOwnerIs
     const Job joiner = outside.launch([running]() -> Task<void> { co_await running.join(); });
 
     const std::size_t timersBefore = detail::pendingTimers();
+    // The owner goes away while one task runs on the pool: its end waits for that task's next
+    // suspension, where the task is destroyed instead of going on.
+    const std::jthread opener([&gate] {
+        std::this_thread::sleep_for(50ms);
+        gate.open();
+    });
     owner.reset();
-    EXPECT_EQ(Counted::alive(), 1); // the task running on the pool still holds its local
+    EXPECT_EQ(Counted::alive(), 0);
     EXPECT_EQ(detail::pendingTimers(), timersBefore - 2);
 
-    gate.open();
     runTask(joiner.join());
-    EXPECT_EQ(Counted::alive(), 0);
     EXPECT_EQ(continuations, 0);
 }
 

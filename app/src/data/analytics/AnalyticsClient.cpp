@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <typeinfo>
 
 namespace vintari {
@@ -98,16 +97,14 @@ AnalyticsClient::AnalyticsClient(platform::HttpClient &httpClient, QString endpo
       clock_(std::move(clock)), enabled_(enabled)
 {
     scope_.emplace(platform::backgroundExecutor());
-    loop_ = scope_->launch([this] { return sendLoop(); });
+    scope_->launch([this] { return sendLoop(); });
 }
 
 AnalyticsClient::~AnalyticsClient()
 {
+    // Ends the loop (waiting for a pass running on the pool to reach its next suspension) before
+    // the members it reads go away.
     scope_.reset();
-    // A pass that runs on a pool thread at this moment stops at its next suspension point; until then
-    // it still reads this client.
-    while (loop_.isActive())
-        std::this_thread::yield();
 }
 
 AnalyticsEvent AnalyticsClient::base(const QString &kind, const std::optional<QString> &screen) const

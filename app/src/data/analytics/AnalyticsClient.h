@@ -157,7 +157,6 @@ private:
     platform::ConflatedChannel<> flushTrigger_;
     std::atomic<bool> enabled_;
     std::optional<platform::Scope> scope_;
-    platform::Job loop_;
 };
 
 } // namespace vintari
