@@ -17,12 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 using test::Counted;
 using vintari::test::runTask;
+using vintari::test::onMainThread;
 using vintari::test::waitUntil;
-
-bool onMainThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 // What a collector has seen so far, readable from the test while it collects.
 template <typename T> class Seen {

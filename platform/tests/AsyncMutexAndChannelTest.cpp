@@ -17,12 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using vintari::test::runTask;
+using vintari::test::onMainThread;
 using vintari::test::waitUntil;
-
-bool onMainThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 // Launches a main-thread task that takes the lock, records its name, and holds the lock across
 // an await until released; returns once the task waits for the lock or holds it.

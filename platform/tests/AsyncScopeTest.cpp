@@ -19,12 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 using test::Counted;
 using vintari::test::runTask;
+using vintari::test::onMainThread;
 using vintari::test::waitUntil;
-
-bool onMainThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 // Records what reaches the failure hook while it lives.
 class FailureRecorder {

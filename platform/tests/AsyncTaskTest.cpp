@@ -20,12 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 using test::Counted;
 using vintari::test::runTask;
+using vintari::test::onMainThread;
 using vintari::test::waitUntil;
-
-bool onMainThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 Task<int> answer(Counted, int value)
 {

@@ -5,6 +5,9 @@
 #include "platform/async/RunBlocking.h"
 #include "platform/async/Timers.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <chrono>
 #include <functional>
 
@@ -25,6 +28,12 @@ inline void waitUntil(std::function<bool()> condition)
         while (!holds())
             co_await platform::delay(std::chrono::milliseconds(1));
     }(std::move(condition)));
+}
+
+// Whether the caller runs on the main thread (Qt's event loop).
+inline bool onMainThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 } // namespace vintari::test

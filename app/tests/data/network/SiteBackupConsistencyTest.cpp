@@ -1,7 +1,7 @@
 // The demo site and the demo backend must tell the same timetable, so that falling back to the
 // backup never shows a user a different week.
 #include "AsyncTestSupport.h"
-#include "DemoSiteFixture.h"
+#include "SiteClientsFixture.h"
 #include "data/model/Exams.h"
 #include "data/network/ReserveApi.h"
 #include "data/network/VeltApi.h"
@@ -18,19 +18,7 @@ namespace {
 
 using test::runTask;
 
-class SiteBackupConsistencyTest : public test::DemoSiteFixture {
-protected:
-    platform::HttpClient client;
-    std::optional<VeltApi> velt;
-    std::optional<ReserveApi> reserve;
-
-    void SetUp() override
-    {
-        DemoSiteFixture::SetUp();
-        velt.emplace(client, baseUrl());
-        reserve.emplace(client, baseUrl());
-    }
-};
+class SiteBackupConsistencyTest : public test::SiteClientsFixture {};
 
 TEST_F(SiteBackupConsistencyTest, everyDemoGroupHasTheSameWeekAndExamsOnTheSiteAndTheBackend)
 {

@@ -2,6 +2,7 @@
 
 #include "AsyncTestSupport.h"
 #include "DemoSiteFixture.h"
+#include "SiteClientsFixture.h"
 #include "data/network/VeltApi.h"
 #include "data/parser/ScheduleParser.h"
 #include "platform/async/Scope.h"
@@ -280,19 +281,8 @@ TEST_F(VeltOrTest, letsCancellationPassAtOnceFromEitherSource)
 }
 
 // The rule on the real clients: the demo site and its backend.
-class SiteOrBackupTest : public test::DemoSiteFixture {
+class SiteOrBackupTest : public test::SiteClientsFixture {
 protected:
-    platform::HttpClient client;
-    std::optional<VeltApi> velt;
-    std::optional<ReserveApi> reserve;
-
-    void SetUp() override
-    {
-        DemoSiteFixture::SetUp();
-        velt.emplace(client, baseUrl());
-        reserve.emplace(client, baseUrl());
-    }
-
     Task<WeekSchedule> week(qint32 groupId)
     {
         return reserve->veltOr([groupId](ReserveApi &api) { return api.schedule(groupId); },
