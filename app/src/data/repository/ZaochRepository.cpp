@@ -1,7 +1,9 @@
 #include "data/repository/ZaochRepository.h"
 
 #include "data/model/TeacherNames.h"
-#include "platform/json/JsonCodec.h"
+#include "data/repository/StoredValues.h"
+#include "data/repository/TeacherRepository.h"
+#include "platform/failures/Failures.h"
 
 #include <algorithm>
 
@@ -27,7 +29,7 @@ ZaochRepository::ZaochRepository(platform::HttpClient &client, const QString &or
 template <class T> platform::Task<T> ZaochRepository::fetch(QString url)
 {
     const platform::HttpResponse response = co_await client_.get(std::move(url));
-    co_return platform::json::decode<T>(response.body);
+    co_return repoJson.decode<T>(response.body);
 }
 
 platform::Task<ZaochIndex> ZaochRepository::getIndex()
@@ -113,6 +115,29 @@ platform::Task<QList<ZaochLesson>> ZaochRepository::getLessons(QStringList secti
         }
     }
     co_return lessons;
+}
+
+platform::Task<QList<ScheduleSubject::Teacher>> loadAllTeachers(TeacherRepository &teachers,
+                                                                ZaochRepository &zaoch)
+{
+    const QList<Teacher> fullTime = co_await teachers.getTeachers();
+    QStringList extramural;
+    try {
+        extramural = co_await zaoch.getTeacherKeys();
+    } catch (const platform::Cancelled &) {
+        throw;
+    } catch (const std::exception &) {
+        // The extramural side is a bonus: the full-time teachers are listed without it.
+    }
+    QMap<QString, QString> fullNames;
+    try {
+        fullNames = co_await zaoch.getTeacherFullNames();
+    } catch (const platform::Cancelled &) {
+        throw;
+    } catch (const std::exception &) {
+        // Without full names the site's spelling shows.
+    }
+    co_return mergeTeachers(fullTime, extramural, fullNames);
 }
 
 } // namespace vintari

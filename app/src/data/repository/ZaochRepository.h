@@ -19,6 +19,8 @@
 
 namespace vintari {
 
+class TeacherRepository;
+
 class ZaochRepository {
 public:
     // The rows of every key (a group name or a teacher key) of one section's period, each row its cells.
@@ -67,5 +69,11 @@ private:
     QMap<QString, Table> tables_;
     std::optional<QMap<QString, QString>> fullNames_;
 };
+
+// The one teacher list of the pickers and the teacher search: the full-time teachers joined by the
+// extramural teacher keys of the same name, under full names where the backend knows them, sorted by
+// name. Fails only when the full-time list does; without the extramural side the full-time list stands.
+platform::Task<QList<ScheduleSubject::Teacher>> loadAllTeachers(TeacherRepository &teachers,
+                                                                ZaochRepository &zaoch);
 
 } // namespace vintari

@@ -1,5 +1,9 @@
 #include "data/repository/ZaochRepository.h"
 
+#include "data/network/ReserveApi.h"
+#include "data/network/VeltApi.h"
+#include "data/repository/TeacherRepository.h"
+
 #include "../model/ModelTestSupport.h"
 #include "AsyncTestSupport.h"
 #include "DemoSiteFixture.h"
@@ -222,6 +226,57 @@ TEST_F(ZaochRepositoryTest, CallersThatAskTogetherShareOneIndexFetch)
     for (const QStringList &keys : answers)
         EXPECT_EQ(keys.size(), 4);
     EXPECT_EQ(requestsFor(indexPath), 1);
+}
+
+TEST_F(ZaochRepositoryTest, AllTeachersJoinTheFullTimeListWithTheExtramuralKeysUnderFullNames)
+{
+    VeltApi velt(client, baseUrl());
+    ReserveApi reserve(client, baseUrl());
+    TeacherRepository teachers(velt, &reserve);
+    ZaochRepository zaoch = repository();
+
+    const QList<ScheduleSubject::Teacher> all = runTask(loadAllTeachers(teachers, zaoch));
+    QStringList names;
+    for (const ScheduleSubject::Teacher &teacher : all)
+        names.append(teacher.displayName);
+    // Seventeen full-time teachers, two of them also extramural, and two extramural teachers alone.
+    ASSERT_EQ(all.size(), 19);
+    EXPECT_EQ(names.mid(3, 3), (QStringList{u"Григорьева Л.М."_s, u"Ёлкина А.В."_s, u"Захаров Ю.Н."_s}));
+    const auto teacher = [&](const QString &name) {
+        return *std::find_if(all.cbegin(), all.cend(),
+                             [&](const ScheduleSubject::Teacher &t) { return t.displayName == name; });
+    };
+    EXPECT_EQ(
+        teacher(u"Петров Алексей Сергеевич"_s),
+        (ScheduleSubject::Teacher{u"Петров Алексей Сергеевич"_s, 2402, u"Петров А.С."_s, std::nullopt}));
+    EXPECT_EQ(teacher(u"Ковалев Р.Е."_s),
+              (ScheduleSubject::Teacher{u"Ковалев Р.Е."_s, 3788, u"Ковалёв Р.Е."_s,
+                                        u"Ковалев Р.Е. (кафедра физики)"_s}));
+    EXPECT_EQ(teacher(u"Ёлкина А.В."_s),
+              (ScheduleSubject::Teacher{u"Ёлкина А.В."_s, std::nullopt, std::nullopt,
+                                        u"Ёлкина А.В. (кафедра истории)"_s}));
+}
+
+TEST_F(ZaochRepositoryTest, AllTeachersNeedTheFullTimeListButNotTheExtramuralFiles)
+{
+    VeltApi velt(client, baseUrl());
+    ReserveApi reserve(client, baseUrl());
+    {
+        TeacherRepository teachers(velt, &reserve);
+        ZaochRepository zaoch = repository();
+        site().setFault({.prefix = u"/assets/generated/zaoch/"_s, .cutAfter = 0});
+        site().setFault({.prefix = u"/api/teachers/full-names"_s, .status = 500, .body = QByteArray("oops")});
+        const QList<ScheduleSubject::Teacher> all = runTask(loadAllTeachers(teachers, zaoch));
+        ASSERT_EQ(all.size(), 17);
+        EXPECT_EQ(all.first(),
+                  (ScheduleSubject::Teacher{u"Андреева Г.Б."_s, 4117, u"Андреева Г.Б."_s, std::nullopt}));
+    }
+    site().clearFaults();
+    TeacherRepository teachers(velt, &reserve);
+    ZaochRepository zaoch = repository();
+    site().setFault({.prefix = u"/tplan/"_s, .status = 503});
+    site().setFault({.prefix = u"/api/teachers"_s, .status = 503});
+    EXPECT_THROW(runTask(loadAllTeachers(teachers, zaoch)), VeltNetworkException);
 }
 
 } // namespace
