@@ -1,11 +1,8 @@
 #include "data/repository/TeacherRepository.h"
 
 #include "../model/ModelTestSupport.h"
+#include "../network/SiteClientsFixture.h"
 #include "AsyncTestSupport.h"
-#include "DemoSiteFixture.h"
-#include "data/network/ReserveApi.h"
-#include "data/network/VeltApi.h"
-#include "platform/http/HttpClient.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -30,18 +27,13 @@ QByteArray listWithoutChosenYear()
         "<option value=\"2391\">Иванова Н.П.</option></select></form></body></html>"_s);
 }
 
-class TeacherRepositoryTest : public test::DemoSiteFixture {
+class TeacherRepositoryTest : public test::SiteClientsFixture {
 protected:
-    platform::HttpClient client;
-    std::optional<VeltApi> velt;
-    std::optional<ReserveApi> reserve;
     std::optional<TeacherRepository> teachers;
 
     void SetUp() override
     {
-        DemoSiteFixture::SetUp();
-        velt.emplace(client, baseUrl());
-        reserve.emplace(client, baseUrl());
+        SiteClientsFixture::SetUp();
         teachers.emplace(*velt, &*reserve);
     }
 
