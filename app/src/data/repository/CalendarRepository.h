@@ -1,6 +1,5 @@
-// The academic calendar of a study programme: the options of the parameter picker, the calendar of
-// one chosen combination kept in the preferences store so that it works offline, and the search
-// that finds a full-time group's calendar from the group's name alone.
+// The academic calendar of a study programme, kept in the preferences store to work offline, with the
+// options of the parameter picker and the search that finds a full-time group's calendar by its name.
 #pragma once
 
 #include "data/model/AcademicCalendar.h"

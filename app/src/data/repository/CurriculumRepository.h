@@ -1,6 +1,5 @@
-// The curriculum (working plan) of one course and semester: the options of the parameter picker, the
-// plan of one chosen combination kept in the preferences store so that it works offline, and the
-// search that finds a full-time group's plan for the current semester from the group's name alone.
+// The curriculum (working plan) of one course and semester, kept in the preferences store to work
+// offline, with the picker's options and the search for a group's plan of the current semester.
 #pragma once
 
 #include "data/model/AcademicCalendar.h"
