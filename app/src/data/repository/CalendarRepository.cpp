@@ -4,6 +4,7 @@
 #include "data/network/VeltApi.h"
 #include "data/parser/CalendarParser.h"
 #include "data/parser/GroupNameParser.h"
+#include "data/repository/SiteOrBackup.h"
 
 #include <algorithm>
 
@@ -44,21 +45,13 @@ CalendarRepository::CalendarRepository(VeltApi &api, platform::PreferencesStore 
 {
 }
 
-template <class T, class Reserve, class Velt>
-platform::Task<T> CalendarRepository::siteOrBackup(Reserve backup, Velt site)
-{
-    if (reserve == nullptr)
-        co_return co_await site();
-    co_return co_await reserve->veltOr(std::move(backup), std::move(site));
-}
-
 platform::Task<QList<EducationLevel>> CalendarRepository::getEducationLevels()
 {
     const auto backup = [](ReserveApi &reserve) {
         return reserve.levels(QStringLiteral("/calendar/levels"));
     };
     const auto site = [this] { return siteLevels(); };
-    co_return co_await siteOrBackup<QList<EducationLevel>>(backup, site);
+    co_return co_await siteOrBackup<QList<EducationLevel>>(reserve, backup, site);
 }
 
 platform::Task<QList<EducationLevel>> CalendarRepository::siteLevels()
@@ -77,7 +70,7 @@ platform::Task<CalendarSelectors> CalendarRepository::getSelectors(qint32 levelI
 {
     const auto backup = [levelId](ReserveApi &reserve) { return reserve.calendarSelectors(levelId); };
     const auto site = [this, levelId] { return siteSelectors(levelId); };
-    co_return co_await siteOrBackup<CalendarSelectors>(backup, site);
+    co_return co_await siteOrBackup<CalendarSelectors>(reserve, backup, site);
 }
 
 platform::Task<std::optional<AcademicCalendar>> CalendarRepository::siteCalendar(CalendarSelection selection)
@@ -92,7 +85,7 @@ platform::Task<std::optional<AcademicCalendar>> CalendarRepository::loadCalendar
     const auto backup = [selection](ReserveApi &reserve) { return reserve.calendar(selection); };
     const auto site = [this, selection] { return siteCalendar(selection); };
     std::optional<AcademicCalendar> calendar =
-        co_await siteOrBackup<std::optional<AcademicCalendar>>(backup, site);
+        co_await siteOrBackup<std::optional<AcademicCalendar>>(reserve, backup, site);
     if (!calendar)
         co_return std::nullopt;
     const CachedCalendar cached{selection, *calendar, clock.nowMillis()};

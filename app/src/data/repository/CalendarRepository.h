@@ -58,7 +58,6 @@ public:
     [[nodiscard]] platform::Flow<std::optional<CachedCalendar>> cachedCalendarFlow() const;
 
 private:
-    template <class T, class Reserve, class Velt> platform::Task<T> siteOrBackup(Reserve backup, Velt site);
     platform::Task<QList<EducationLevel>> siteLevels();
     platform::Task<CalendarSelectors> siteSelectors(qint32 levelId);
     platform::Task<std::optional<AcademicCalendar>> siteCalendar(CalendarSelection selection);

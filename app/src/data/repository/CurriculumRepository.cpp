@@ -5,6 +5,7 @@
 #include "data/parser/CalendarParser.h"
 #include "data/parser/CurriculumParser.h"
 #include "data/parser/GroupNameParser.h"
+#include "data/repository/SiteOrBackup.h"
 
 #include <algorithm>
 
@@ -76,14 +77,6 @@ CurriculumRepository::CurriculumRepository(VeltApi &api, platform::PreferencesSt
 {
 }
 
-template <class T, class Reserve, class Velt>
-platform::Task<T> CurriculumRepository::siteOrBackup(Reserve backup, Velt site)
-{
-    if (reserve == nullptr)
-        co_return co_await site();
-    co_return co_await reserve->veltOr(std::move(backup), std::move(site));
-}
-
 platform::Task<QList<EducationLevel>> CurriculumRepository::siteLevels()
 {
     const QString page = co_await api.getCurriculumLevelsHtml();
@@ -96,7 +89,7 @@ platform::Task<QList<EducationLevel>> CurriculumRepository::getEducationLevels()
         return reserve.levels(QStringLiteral("/curriculum/levels"));
     };
     const auto site = [this] { return siteLevels(); };
-    co_return co_await siteOrBackup<QList<EducationLevel>>(backup, site);
+    co_return co_await siteOrBackup<QList<EducationLevel>>(reserve, backup, site);
 }
 
 platform::Task<CurriculumSelectors> CurriculumRepository::siteSelectors(qint32 levelId)
@@ -109,7 +102,7 @@ platform::Task<CurriculumSelectors> CurriculumRepository::getSelectors(qint32 le
 {
     const auto backup = [levelId](ReserveApi &reserve) { return reserve.curriculumSelectors(levelId); };
     const auto site = [this, levelId] { return siteSelectors(levelId); };
-    co_return co_await siteOrBackup<CurriculumSelectors>(backup, site);
+    co_return co_await siteOrBackup<CurriculumSelectors>(reserve, backup, site);
 }
 
 platform::Task<std::optional<Curriculum>> CurriculumRepository::siteCurriculum(CurriculumSelection selection)
@@ -124,7 +117,8 @@ platform::Task<std::optional<Curriculum>> CurriculumRepository::loadCurriculum(C
 {
     const auto backup = [selection](ReserveApi &reserve) { return reserve.curriculum(selection); };
     const auto site = [this, selection] { return siteCurriculum(selection); };
-    std::optional<Curriculum> curriculum = co_await siteOrBackup<std::optional<Curriculum>>(backup, site);
+    std::optional<Curriculum> curriculum =
+        co_await siteOrBackup<std::optional<Curriculum>>(reserve, backup, site);
     if (!curriculum)
         co_return std::nullopt;
     const CachedCurriculum cached{selection, *curriculum, clock.nowMillis()};

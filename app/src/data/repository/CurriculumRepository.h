@@ -67,7 +67,6 @@ public:
     [[nodiscard]] platform::Flow<std::optional<CachedCurriculum>> cachedCurriculumFlow() const;
 
 private:
-    template <class T, class Reserve, class Velt> platform::Task<T> siteOrBackup(Reserve backup, Velt site);
     platform::Task<QList<EducationLevel>> siteLevels();
     platform::Task<CurriculumSelectors> siteSelectors(qint32 levelId);
     platform::Task<std::optional<Curriculum>> siteCurriculum(CurriculumSelection selection);

@@ -5,6 +5,7 @@
 #include "data/parser/ExamScheduleParser.h"
 #include "data/parser/ScheduleParser.h"
 #include "data/parser/WeekCalendarParser.h"
+#include "data/repository/SiteOrBackup.h"
 
 #include <algorithm>
 #include <new>
@@ -62,19 +63,11 @@ ScheduleRepository::ScheduleRepository(VeltApi &api, platform::PreferencesStore 
 {
 }
 
-template <class T, class Reserve, class Velt>
-platform::Task<T> ScheduleRepository::siteOrBackup(Reserve backup, Velt site)
-{
-    if (reserve == nullptr)
-        co_return co_await site();
-    co_return co_await reserve->veltOr(std::move(backup), std::move(site));
-}
-
 platform::Task<WeekSchedule> ScheduleRepository::fetchSchedule(qint32 groupId)
 {
     const auto backup = [groupId](ReserveApi &reserve) { return reserve.schedule(groupId); };
     const auto site = [&api = api, groupId] { return siteSchedule(api, groupId); };
-    co_return co_await siteOrBackup<WeekSchedule>(backup, site);
+    co_return co_await siteOrBackup<WeekSchedule>(reserve, backup, site);
 }
 
 std::optional<Group> ScheduleRepository::selectedGroup() const
@@ -156,7 +149,7 @@ platform::Task<QList<Group>> ScheduleRepository::refreshGroups()
 {
     const auto backup = [](ReserveApi &reserve) { return reserve.groups(); };
     const auto site = [&api = api] { return siteGroups(api); };
-    const QList<Group> groups = co_await siteOrBackup<QList<Group>>(backup, site);
+    const QList<Group> groups = co_await siteOrBackup<QList<Group>>(reserve, backup, site);
     const qint64 now = clock.nowMillis();
     dataStore.edit([&](platform::MutablePreferences &contents) {
         contents.set(CACHED_GROUPS, repoJson.encode(groups));
@@ -199,7 +192,7 @@ platform::Task<WeekType> ScheduleRepository::refreshWeekType()
 {
     const auto backup = [](ReserveApi &reserve) { return reserve.weekType(); };
     const auto site = [&api = api] { return siteWeekType(api); };
-    const WeekType type = co_await siteOrBackup<WeekType>(backup, site);
+    const WeekType type = co_await siteOrBackup<WeekType>(reserve, backup, site);
     dataStore.edit(
         [&](platform::MutablePreferences &contents) { contents.set(CACHED_WEEK_TYPE, enumName(type)); });
     co_return type;
@@ -214,7 +207,7 @@ platform::Task<ExamScheduleState> ScheduleRepository::refreshExamSchedule(qint32
 {
     const auto backup = [groupId](ReserveApi &reserve) { return reserve.exams(groupId); };
     const auto site = [&api = api, groupId] { return siteExams(api, groupId); };
-    const ExamScheduleState state = co_await siteOrBackup<ExamScheduleState>(backup, site);
+    const ExamScheduleState state = co_await siteOrBackup<ExamScheduleState>(reserve, backup, site);
     const CachedExamSchedule cached{.groupId = groupId, .state = state, .cachedAt = clock.nowMillis()};
     dataStore.edit(
         [&](platform::MutablePreferences &contents) { contents.set(CACHED_EXAMS, repoJson.encode(cached)); });
@@ -237,7 +230,8 @@ platform::Task<QList<WeekCalendarEntry>> ScheduleRepository::refreshWeekCalendar
 {
     const auto backup = [](ReserveApi &reserve) { return reserve.weekCalendar(); };
     const auto site = [&api = api] { return siteWeekCalendar(api); };
-    const QList<WeekCalendarEntry> entries = co_await siteOrBackup<QList<WeekCalendarEntry>>(backup, site);
+    const QList<WeekCalendarEntry> entries =
+        co_await siteOrBackup<QList<WeekCalendarEntry>>(reserve, backup, site);
     if (!entries.isEmpty()) {
         dataStore.edit([&](platform::MutablePreferences &contents) {
             contents.set(CACHED_WEEK_CALENDAR, repoJson.encode(entries));

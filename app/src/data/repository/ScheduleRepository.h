@@ -88,7 +88,6 @@ public:
 private:
     [[nodiscard]] static std::optional<ScheduleSubject>
     selectedSubjectOf(const platform::Preferences &contents);
-    template <class T, class Reserve, class Velt> platform::Task<T> siteOrBackup(Reserve reserve, Velt velt);
     platform::Task<qint64> groupsCacheAgeMillis();
     [[nodiscard]] std::optional<Group> selectedGroup() const;
     [[nodiscard]] std::optional<Group> cachedGroup(qint32 groupId) const;

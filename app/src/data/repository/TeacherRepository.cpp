@@ -4,19 +4,12 @@
 #include "data/network/VeltApi.h"
 #include "data/parser/ExamScheduleParser.h"
 #include "data/parser/TeacherScheduleParser.h"
+#include "data/repository/SiteOrBackup.h"
 
 namespace vintari {
 
 TeacherRepository::TeacherRepository(VeltApi &api, ReserveApi *reserve) : api(api), reserve(reserve)
 {
-}
-
-template <class T, class Reserve, class Velt>
-platform::Task<T> TeacherRepository::siteOrBackup(Reserve backup, Velt site)
-{
-    if (reserve == nullptr)
-        co_return co_await site();
-    co_return co_await reserve->veltOr(std::move(backup), std::move(site));
 }
 
 platform::Task<QList<Teacher>> TeacherRepository::getTeachers()
@@ -25,7 +18,7 @@ platform::Task<QList<Teacher>> TeacherRepository::getTeachers()
         co_return *cachedTeachers;
     const auto backup = [](ReserveApi &reserve) { return reserve.teachers(); };
     const auto site = [this] { return loadFromVelt(); };
-    QList<Teacher> teachers = co_await siteOrBackup<QList<Teacher>>(backup, site);
+    QList<Teacher> teachers = co_await siteOrBackup<QList<Teacher>>(reserve, backup, site);
     cachedTeachers = teachers;
     co_return teachers;
 }
@@ -62,14 +55,14 @@ platform::Task<std::optional<TeacherSchedule>> TeacherRepository::getSchedule(qi
 {
     const auto backup = [prId, prName](ReserveApi &reserve) { return reserve.teacherSchedule(prId, prName); };
     const auto site = [this, prId, prName] { return siteSchedule(prId, prName); };
-    co_return co_await siteOrBackup<std::optional<TeacherSchedule>>(backup, site);
+    co_return co_await siteOrBackup<std::optional<TeacherSchedule>>(reserve, backup, site);
 }
 
 platform::Task<ExamScheduleState> TeacherRepository::getExamSchedule(qint32 prId, QString prName)
 {
     const auto backup = [prId, prName](ReserveApi &reserve) { return reserve.teacherExams(prId, prName); };
     const auto site = [this, prId, prName] { return siteExams(prId, prName); };
-    co_return co_await siteOrBackup<ExamScheduleState>(backup, site);
+    co_return co_await siteOrBackup<ExamScheduleState>(reserve, backup, site);
 }
 
 } // namespace vintari

@@ -39,7 +39,6 @@ private:
     platform::Task<AcademicTerm> currentTerm();
     platform::Task<std::optional<TeacherSchedule>> siteSchedule(qint32 prId, QString prName);
     platform::Task<ExamScheduleState> siteExams(qint32 prId, QString prName);
-    template <class T, class Reserve, class Velt> platform::Task<T> siteOrBackup(Reserve backup, Velt site);
 
     VeltApi &api;
     ReserveApi *reserve;
