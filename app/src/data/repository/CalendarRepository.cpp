@@ -110,23 +110,12 @@ platform::Task<std::optional<AcademicCalendar>> CalendarRepository::refreshCache
     co_return co_await loadCalendar(stored->selection);
 }
 
-platform::Task<std::optional<AcademicCalendar>>
-CalendarRepository::loadCalendarOrNone(CalendarSelection selection)
-{
-    try {
-        co_return co_await loadCalendar(selection);
-    } catch (const platform::Cancelled &) {
-        throw;
-    } catch (const std::exception &) {
-        // One combination that cannot be loaded now does not end the search.
-    }
-    co_return std::nullopt;
-}
-
 platform::Task<bool> CalendarRepository::tryAutoSetup(QString groupName)
 {
     const CalendarSelectorsSource selectors = [this](qint32 levelId) { return getSelectors(levelId); };
-    const CalendarSource load = [this](CalendarSelection selection) { return loadCalendarOrNone(selection); };
+    const CalendarSource load = [this](CalendarSelection selection) {
+        return noneOnFailure(loadCalendar(selection));
+    };
     const std::optional<CalendarSelection> found = co_await findGroupCalendar(groupName, selectors, load);
     co_return found.has_value();
 }

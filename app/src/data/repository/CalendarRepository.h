@@ -61,7 +61,6 @@ private:
     platform::Task<QList<EducationLevel>> siteLevels();
     platform::Task<CalendarSelectors> siteSelectors(qint32 levelId);
     platform::Task<std::optional<AcademicCalendar>> siteCalendar(CalendarSelection selection);
-    platform::Task<std::optional<AcademicCalendar>> loadCalendarOrNone(CalendarSelection selection);
 
     VeltApi &api;
     platform::PreferencesStore &dataStore;

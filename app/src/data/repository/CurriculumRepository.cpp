@@ -143,25 +143,12 @@ platform::Task<std::optional<Curriculum>> CurriculumRepository::refreshCachedCur
     co_return co_await loadCurriculum(stored->selection);
 }
 
-platform::Task<std::optional<Curriculum>>
-CurriculumRepository::loadCurriculumOrNone(CurriculumSelection selection)
-{
-    try {
-        co_return co_await loadCurriculum(selection);
-    } catch (const platform::Cancelled &) {
-        throw;
-    } catch (const std::exception &) {
-        // One combination that cannot be loaded now does not end the search.
-    }
-    co_return std::nullopt;
-}
-
 platform::Task<bool> CurriculumRepository::tryAutoSetup(QString groupName)
 {
     const bool autumn = autumnSemesterWanted(clock.today());
     const CurriculumSelectorsSource selectors = [this](qint32 levelId) { return getSelectors(levelId); };
     const CurriculumSource load = [this](CurriculumSelection selection) {
-        return loadCurriculumOrNone(selection);
+        return noneOnFailure(loadCurriculum(selection));
     };
     const std::optional<CurriculumSelection> found =
         co_await findGroupCurriculum(groupName, autumn, selectors, load);

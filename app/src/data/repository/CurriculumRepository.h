@@ -70,7 +70,6 @@ private:
     platform::Task<QList<EducationLevel>> siteLevels();
     platform::Task<CurriculumSelectors> siteSelectors(qint32 levelId);
     platform::Task<std::optional<Curriculum>> siteCurriculum(CurriculumSelection selection);
-    platform::Task<std::optional<Curriculum>> loadCurriculumOrNone(CurriculumSelection selection);
 
     VeltApi &api;
     platform::PreferencesStore &dataStore;
