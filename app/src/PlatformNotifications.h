@@ -1,10 +1,13 @@
-// The application's local reminders at the system's notification centre: the platform functions the
-// reminder planner calls, from the background pool.
+// The application's local reminders at the system's notification centre: the permission the menu asks
+// for, and the platform functions the reminder planner calls from the background pool.
 #pragma once
 
 #include <QString>
 
 namespace vintari {
+
+// Asks the user to allow alerts, sounds and badges; the answer is not reported.
+void requestNotificationPermission();
 
 // Removes every pending reminder of the application; delivered ones stay. Reports nothing.
 void cancelAllNotifications();

@@ -145,6 +145,29 @@ TEST(UNUserNotificationCenterTest, RequestsAddedFromManyThreadsAllFire)
     EXPECT_TRUE(pendingOf(center).isEmpty());
 }
 
+TEST(UNUserNotificationCenterTest, AnUndeterminedAnswerIsGrantedAndADenialDropsLaterRequests)
+{
+    UNUserNotificationCenter center;
+    const unsigned all = UNAuthorizationOptionAlert | UNAuthorizationOptionSound | UNAuthorizationOptionBadge;
+    std::optional<bool> granted;
+    center.requestAuthorizationWithOptions(all, [&](bool answer, const std::optional<NSError> &error) {
+        granted = answer;
+        EXPECT_FALSE(error);
+    });
+    EXPECT_EQ(granted, true);
+    EXPECT_EQ(center.authorizationStatus(), UNAuthorizationStatus::Authorized);
+    center.addNotificationRequest(request("1000", "kept", 3600));
+
+    center.setAuthorizationStatus(UNAuthorizationStatus::Denied);
+    center.requestAuthorizationWithOptions(UNAuthorizationOptionAlert,
+                                           [&](bool answer, const std::optional<NSError> &) { granted = answer; });
+    EXPECT_EQ(granted, false);
+    center.addNotificationRequest(request("1001", "dropped", 3600));
+
+    EXPECT_EQ(center.requestedAuthorizationOptions(), (QList<unsigned>{7u, UNAuthorizationOptionAlert}));
+    EXPECT_EQ(titlesOf(pendingOf(center)), QStringList{"kept"});
+}
+
 TEST(UNUserNotificationCenterTest, WithoutABusAFiredRequestIsOnlyRecorded)
 {
     UNUserNotificationCenter center(QStringLiteral("unix:path=/nonexistent/vintari-test-bus"));

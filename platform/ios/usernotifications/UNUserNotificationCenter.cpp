@@ -81,6 +81,8 @@ struct UNUserNotificationCenter::State {
     mutable QMutex mutex;
     QList<Pending> pending;
     QList<UNNotification> delivered;
+    UNAuthorizationStatus authorization = UNAuthorizationStatus::NotDetermined;
+    QList<unsigned> requestedOptions;
 
     static void armOnMain(const std::shared_ptr<State> &state)
     {
@@ -191,12 +193,48 @@ UNUserNotificationCenter::~UNUserNotificationCenter()
         QDBusConnection::disconnectFromBus(state_->connectionName);
 }
 
+void UNUserNotificationCenter::requestAuthorizationWithOptions(
+    unsigned options,
+    const std::function<void(bool granted, const std::optional<NSError> &error)> &completionHandler)
+{
+    bool granted = false;
+    {
+        QMutexLocker lock(&state_->mutex);
+        state_->requestedOptions.append(options);
+        if (state_->authorization == UNAuthorizationStatus::NotDetermined)
+            state_->authorization = UNAuthorizationStatus::Authorized;
+        granted = state_->authorization == UNAuthorizationStatus::Authorized;
+    }
+    if (completionHandler)
+        completionHandler(granted, std::nullopt);
+}
+
+UNAuthorizationStatus UNUserNotificationCenter::authorizationStatus() const
+{
+    QMutexLocker lock(&state_->mutex);
+    return state_->authorization;
+}
+
+void UNUserNotificationCenter::setAuthorizationStatus(UNAuthorizationStatus status)
+{
+    QMutexLocker lock(&state_->mutex);
+    state_->authorization = status;
+}
+
+QList<unsigned> UNUserNotificationCenter::requestedAuthorizationOptions() const
+{
+    QMutexLocker lock(&state_->mutex);
+    return state_->requestedOptions;
+}
+
 void UNUserNotificationCenter::addNotificationRequest(UNNotificationRequest request)
 {
     const double seconds = std::min(request.trigger().timeInterval(), longestInterval);
     const QDeadlineTimer deadline(std::chrono::nanoseconds(std::llround(seconds * 1e9)), Qt::PreciseTimer);
     {
         QMutexLocker lock(&state_->mutex);
+        if (state_->authorization == UNAuthorizationStatus::Denied)
+            return;
         const auto same =
             std::find_if(state_->pending.begin(), state_->pending.end(), [&](const State::Pending &p) {
                 return p.request.identifier() == request.identifier();

@@ -2,6 +2,8 @@
 // time-interval requests that fire while the program runs and show through the desktop's notifications.
 #pragma once
 
+#include "platform/ios/foundation/NSError.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,6 +13,16 @@
 #include <optional>
 
 namespace ios {
+
+// What the application may do with its notifications, as bits that are asked for together.
+enum UNAuthorizationOptions : unsigned {
+    UNAuthorizationOptionNone = 0,
+    UNAuthorizationOptionBadge = 1,
+    UNAuthorizationOptionSound = 2,
+    UNAuthorizationOptionAlert = 4,
+};
+
+enum class UNAuthorizationStatus { NotDetermined, Denied, Authorized };
 
 class UNNotificationSound {
 public:
@@ -106,7 +118,19 @@ public:
     UNUserNotificationCenter(const UNUserNotificationCenter &) = delete;
     UNUserNotificationCenter &operator=(const UNUserNotificationCenter &) = delete;
 
-    // Replaces a pending request with the same identifier, its time counted afresh.
+    // Asks the user once: while the answer is not determined, the desktop user grants it. The handler
+    // runs at once, on the calling thread, with whether notifications are allowed and no error.
+    void requestAuthorizationWithOptions(
+        unsigned options, const std::function<void(bool granted, const std::optional<NSError> &error)>
+                              &completionHandler);
+    [[nodiscard]] UNAuthorizationStatus authorizationStatus() const;
+    // What the user chose in the system's settings; a test sets Denied to play a refusal.
+    void setAuthorizationStatus(UNAuthorizationStatus status);
+    // The options of every authorisation request, oldest first.
+    [[nodiscard]] QList<unsigned> requestedAuthorizationOptions() const;
+
+    // Replaces a pending request with the same identifier, its time counted afresh. Once the user has
+    // denied notifications, requests are dropped without a word, as the phone does.
     void addNotificationRequest(UNNotificationRequest request);
     // Delivered notifications stay.
     void removeAllPendingNotificationRequests();
