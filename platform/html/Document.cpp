@@ -53,6 +53,18 @@ private:
     bool inSpace_ = false;
 };
 
+// gumbo keeps every parse error with a copy of the open-element stack unless told otherwise; nothing
+// here reads them, and a broken page can have hundreds of thousands, costing gigabytes.
+const GumboOptions &parseOptions()
+{
+    static const GumboOptions options = [] {
+        GumboOptions keepNoErrors = kGumboDefaultOptions;
+        keepNoErrors.max_errors = 0;
+        return keepNoErrors;
+    }();
+    return options;
+}
+
 bool hasTag(const GumboNode *node, GumboTag tag)
 {
     return isElement(node) && node->v.element.tag == tag;
@@ -156,7 +168,7 @@ struct Document::Parsed {
     ~Parsed()
     {
         if (output != nullptr)
-            gumbo_destroy_output(&kGumboDefaultOptions, output);
+            gumbo_destroy_output(&parseOptions(), output);
     }
 };
 
@@ -171,7 +183,7 @@ Document Document::parse(const QString &html)
 {
     auto parsed = std::make_unique<Parsed>();
     parsed->utf8 = html.toUtf8();
-    parsed->output = gumbo_parse_with_options(&kGumboDefaultOptions, parsed->utf8.constData(),
+    parsed->output = gumbo_parse_with_options(&parseOptions(), parsed->utf8.constData(),
                                               static_cast<size_t>(parsed->utf8.size()));
     return Document(std::move(parsed));
 }
