@@ -113,4 +113,11 @@ std::optional<qint32> readInt32(QStringView text)
     return static_cast<qint32>(*value);
 }
 
+QString withoutTrailingSlashes(QString address)
+{
+    while (address.endsWith(u'/'))
+        address.chop(1);
+    return address;
+}
+
 } // namespace vintari

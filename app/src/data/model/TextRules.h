@@ -31,4 +31,7 @@ namespace vintari {
 [[nodiscard]] std::optional<qint32> readInt32(QStringView text);
 [[nodiscard]] std::optional<qint64> readInt64(QStringView text);
 
+// An address with every "/" at its end removed, so that a path can be appended to it.
+[[nodiscard]] QString withoutTrailingSlashes(QString address);
+
 } // namespace vintari

@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "data/model/ModelJson.h"
+#include "data/model/TextRules.h"
 #include "platform/json/JsonCodec.h"
 
 #include <utility>
@@ -20,12 +21,8 @@ template <class T> T decodeAnswer(const QString &text)
 } // namespace
 
 ReserveApi::ReserveApi(platform::HttpClient &client, const QString &baseUrl, Clock now)
-    : client_(client), now_(std::move(now))
+    : client_(client), api_(withoutTrailingSlashes(baseUrl) + QStringLiteral("/api")), now_(std::move(now))
 {
-    QString base = baseUrl;
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    api_ = base + QStringLiteral("/api");
 }
 
 QString ReserveApi::defaultBaseUrl()

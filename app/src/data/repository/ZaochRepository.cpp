@@ -1,6 +1,7 @@
 #include "data/repository/ZaochRepository.h"
 
 #include "data/model/TeacherNames.h"
+#include "data/model/TextRules.h"
 #include "data/repository/StoredValues.h"
 #include "data/repository/TeacherRepository.h"
 #include "platform/failures/Failures.h"
@@ -8,17 +9,6 @@
 #include <algorithm>
 
 namespace vintari {
-
-namespace {
-
-QString withoutTrailingSlashes(QString address)
-{
-    while (address.endsWith(u'/'))
-        address.chop(1);
-    return address;
-}
-
-} // namespace
 
 ZaochRepository::ZaochRepository(platform::HttpClient &client, const QString &origin, Clock clock)
     : client_(client), origin_(withoutTrailingSlashes(origin)),

@@ -1,0 +1,59 @@
+// How screens report usage without ever interrupting the user: `extraOf` builds the extra values an
+// event carries.
+#pragma once
+
+#include "platform/json/JsonCodec.h"
+
+#include <QString>
+
+#include <concepts>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace vintari {
+
+namespace detail {
+
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+
+// A value as an extra: none for an absent value, numbers and Booleans as themselves, JSON as it is,
+// an enum value by its name, anything else as its text.
+template <class T> std::optional<platform::json::Json> extraValue(const T &value)
+{
+    using platform::json::Json;
+    if constexpr (std::is_same_v<T, std::nullopt_t> || std::is_same_v<T, std::nullptr_t>)
+        return std::nullopt;
+    else if constexpr (IsOptional<T>::value)
+        return value ? extraValue(*value) : std::nullopt;
+    else if constexpr (std::is_same_v<T, Json> || std::is_arithmetic_v<T>)
+        return Json(value);
+    else if constexpr (std::is_enum_v<T>)
+        return platform::json::toJson(value, platform::json::Defaults::Write);
+    else if constexpr (std::is_convertible_v<const T &, std::string_view>)
+        return Json(std::string(std::string_view(value)));
+    else
+        return Json(QString(value).toStdString());
+}
+
+} // namespace detail
+
+// One named value of `extraOf`.
+struct Extra {
+    template <class T>
+    Extra(QString name, const T &value) : name(std::move(name)), value(detail::extraValue(value))
+    {
+    }
+
+    QString name;
+    std::optional<platform::json::Json> value;
+};
+
+// The extras as one JSON object in the order the names first came: absent values are left out, and
+// a repeated name takes the later value in the place of the first. Pure; any thread may call it.
+[[nodiscard]] platform::json::Json extraOf(std::initializer_list<Extra> extras);
+
+} // namespace vintari

@@ -1,0 +1,36 @@
+#include "di/NavAvailability.h"
+
+#include "di/BackendLookups.h"
+#include "platform/async/Timers.h"
+#include "platform/failures/Failures.h"
+
+#include <algorithm>
+
+namespace vintari {
+
+NavAvailability::NavAvailability(BackendLookups &lookups, NavProbeTiming timing) : lookups_(lookups), timing_(timing) {}
+
+platform::Task<void> NavAvailability::refresh()
+{
+    bool available = false;
+    try {
+        available = co_await platform::withTimeout(timing_.probeLimit, lookups_.navigatorAvailable());
+    } catch (const platform::TimeoutFailure &) {
+        available = false;
+    }
+    _navAvailable.setValue(available);
+}
+
+platform::Task<void> NavAvailability::await()
+{
+    std::chrono::milliseconds pause = timing_.firstPause;
+    for (;;) {
+        co_await refresh();
+        if (_navAvailable.value())
+            co_return;
+        co_await platform::delay(pause);
+        pause = std::min(pause * 2, timing_.longestPause);
+    }
+}
+
+} // namespace vintari
