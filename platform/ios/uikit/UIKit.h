@@ -6,5 +6,6 @@
 #include "platform/ios/uikit/UIGeometry.h"
 #include "platform/ios/uikit/UIPasteboard.h"
 #include "platform/ios/uikit/UIScreen.h"
+#include "platform/ios/uikit/UITraitCollection.h"
 #include "platform/ios/uikit/UIViewController.h"
 #include "platform/ios/uikit/UIWindow.h"

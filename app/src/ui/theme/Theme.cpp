@@ -1,6 +1,7 @@
 #include "ui/theme/Theme.h"
 
 #include "data/model/RecordSupport.h"
+#include "platform/ios/uikit/UITraitCollection.h"
 #include "ui/theme/ColorMath.h"
 
 #include <QLoggingCategory>
@@ -41,6 +42,15 @@ Theme::Theme(QObject *parent)
     : QObject(parent), m_colorScheme(toColorScheme(DefaultThemeColors::Dark, true)),
       m_typography(defaultTypography())
 {
+    const auto deviceDark = [] {
+        return ios::UITraitCollection::currentTraitCollection().userInterfaceStyle() ==
+               ios::UIUserInterfaceStyle::Dark;
+    };
+    m_systemDark = deviceDark();
+    ios::UITraitCollection::registerForUserInterfaceStyleChanges(this, [this, deviceDark] {
+        m_systemDark = deviceDark();
+        emit systemDarkChanged();
+    });
 }
 
 void Theme::setColorScheme(const ColorScheme &scheme)
@@ -56,14 +66,6 @@ void Theme::setDark(bool dark)
     if (dark != m_dark) {
         m_dark = dark;
         emit darkChanged();
-    }
-}
-
-void Theme::setSystemDark(bool dark)
-{
-    if (dark != m_systemDark) {
-        m_systemDark = dark;
-        emit systemDarkChanged();
     }
 }
 

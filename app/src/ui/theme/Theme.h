@@ -16,7 +16,8 @@ class Theme : public QObject {
         vintari::ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(vintari::Typography typography READ typography CONSTANT)
-    Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY systemDarkChanged)
+    // The device's appearance, followed live.
+    Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
 public:
     explicit Theme(QObject *parent = nullptr);
 
@@ -26,7 +27,6 @@ public:
     void setDark(bool dark);
     [[nodiscard]] Typography typography() const { return m_typography; }
     [[nodiscard]] bool systemDark() const { return m_systemDark; }
-    void setSystemDark(bool dark);
 
     // themeMode is a ThemeMode entry name; customColors a CustomThemeColors, or undefined for none.
     Q_INVOKABLE bool isDark(const QString &themeMode, const QVariant &customColors, bool systemDark) const;
@@ -41,7 +41,7 @@ signals:
 private:
     ColorScheme m_colorScheme;
     bool m_dark = true;
-    bool m_systemDark = true;
+    bool m_systemDark = false;
     Typography m_typography;
 };
 

@@ -1,6 +1,7 @@
 // The root theme on screen: what a probe inside it is painted with, and what stock controls are told.
 #include "ui/theme/Theme.h"
 
+#include "platform/ios/uikit/UITraitCollection.h"
 #include "ui/theme/ColorMath.h"
 #include "ui/theme/ThemePresets.h"
 
@@ -144,6 +145,27 @@ TEST(VintariTheme, recoloursAtOnceWhenItsInputsChange)
     probe.root()->setProperty("themeMode", u"LIGHT"_s);
     EXPECT_EQ(probe.painted(), QRgb(DefaultThemeColors::Light.primary));
     EXPECT_EQ(probe.materialTheme(), MATERIAL_LIGHT);
+}
+
+TEST(VintariTheme, swapsTheBuiltInPalettesLiveWhenTheDeviceAppearanceChangesInSystemMode)
+{
+    using ios::UIUserInterfaceStyle;
+    ios::testing::overrideUserInterfaceStyle(UIUserInterfaceStyle::Light);
+    // Custom colours play no part outside the mode CUSTOM.
+    ThemedProbe probe({{u"themeMode"_s, u"SYSTEM"_s},
+                       {u"customColors"_s, QVariant::fromValue(ThemePresets::all().first().colors)}});
+    ASSERT_TRUE(probe.root());
+    EXPECT_EQ(probe.painted(), QRgb(DefaultThemeColors::Light.primary));
+    EXPECT_EQ(probe.materialTheme(), MATERIAL_LIGHT);
+
+    ios::testing::overrideUserInterfaceStyle(UIUserInterfaceStyle::Dark);
+    EXPECT_EQ(probe.painted(), QRgb(DefaultThemeColors::Dark.primary));
+    EXPECT_EQ(probe.materialTheme(), MATERIAL_DARK);
+
+    ios::testing::overrideUserInterfaceStyle(UIUserInterfaceStyle::Light);
+    EXPECT_EQ(probe.painted(), QRgb(DefaultThemeColors::Light.primary));
+    EXPECT_EQ(probe.materialTheme(), MATERIAL_LIGHT);
+    ios::testing::overrideUserInterfaceStyle(UIUserInterfaceStyle::Unspecified);
 }
 
 } // namespace
