@@ -1,6 +1,8 @@
 #include "Platform.h"
 
 #include "AsyncTestSupport.h"
+#include "FileTestSupport.h"
+#include "QuickTestSupport.h"
 #include "platform/failures/Failures.h"
 #include "platform/ios/foundation/Foundation.h"
 #include "platform/ios/uikit/UIKit.h"
@@ -21,31 +23,11 @@
 #include <cmath>
 #include <limits>
 
+using vintari::test::contentsOf;
+using vintari::test::findVisibleItem;
+using vintari::test::put;
+
 namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    if (root->objectName() == objectName && root->isVisible())
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 class PlatformTest : public ::testing::Test {
 protected:
@@ -122,10 +104,10 @@ TEST_F(PlatformTest, ASharedTextReplacesItsFileAndShowsTheSheetFromTheRootContro
     EXPECT_EQ(sheet->activityItems(), QList<ios::NSURL>{ios::NSURL::fileURLWithPath(path)});
 
     QQuickItem *name = nullptr;
-    vintari::test::waitUntil([&] { return (name = findItem(window->quickWindow()->contentItem(), "activityFileName")); });
+    vintari::test::waitUntil([&] { return (name = findVisibleItem(window->quickWindow()->contentItem(), "activityFileName")); });
     EXPECT_EQ(name->property("text").toString(), "1бИВТ1.ics");
     QQuickItem *copy = nullptr;
-    vintari::test::waitUntil([&] { return (copy = findItem(window->quickWindow()->contentItem(), "activityCopyPath")); });
+    vintari::test::waitUntil([&] { return (copy = findVisibleItem(window->quickWindow()->contentItem(), "activityCopyPath")); });
     vintari::test::waitUntil([&] { return copy->opacity() == 1.0; });
     QTest::mouseClick(window->quickWindow(), Qt::LeftButton, {},
                       copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
@@ -192,7 +174,7 @@ TEST_F(PlatformTest, TheCalendarLocaleWrapperShowsItsContentUnchanged)
     const std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
     auto *wrapper = qobject_cast<QQuickItem *>(object.get());
-    QQuickItem *content = findItem(wrapper, "content");
+    QQuickItem *content = findVisibleItem(wrapper, "content");
     ASSERT_TRUE(content);
     EXPECT_TRUE(content->isVisible());
     EXPECT_EQ(wrapper->implicitWidth(), 120);

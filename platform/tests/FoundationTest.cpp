@@ -1,6 +1,8 @@
 #include "platform/ios/foundation/Foundation.h"
 #include "platform/ios/foundation/FoundationTesting.h"
 
+#include "FileTestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,21 +10,10 @@
 #include <gtest/gtest.h>
 
 using namespace ios;
+using vintari::test::contentsOf;
+using vintari::test::put;
 
 namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class FoundationTest : public ::testing::Test {
 protected:

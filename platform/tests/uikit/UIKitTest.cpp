@@ -2,6 +2,7 @@
 #include "platform/ios/uikit/UIKitTesting.h"
 
 #include "AsyncTestSupport.h"
+#include "QuickTestSupport.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -12,19 +13,9 @@
 
 using namespace ios;
 namespace recording = ios::testing;
+using vintari::test::findVisibleItem;
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    if (root->objectName() == objectName && root->isVisible())
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 class UIKitTest : public ::testing::Test {
 protected:
@@ -48,7 +39,7 @@ protected:
     {
         QQuickItem *found = nullptr;
         vintari::test::waitUntil(
-            [&] { return (found = findItem(window_->quickWindow()->contentItem(), objectName)) != nullptr; });
+            [&] { return (found = findVisibleItem(window_->quickWindow()->contentItem(), objectName)) != nullptr; });
         return found;
     }
 
@@ -114,7 +105,7 @@ TEST_F(UIKitTest, TheShareSheetShowsTheFileAndCopiesItsPath)
     vintari::test::waitUntil([&] { return !root_->presentedViewController(); });
     EXPECT_EQ(recorder_.pasteboardTexts(), QStringList{"/tmp/vintari/Группа 1бИВТ1.ics"});
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "/tmp/vintari/Группа 1бИВТ1.ics");
-    vintari::test::waitUntil([&] { return !findItem(window_->quickWindow()->contentItem(), "activityFileName"); });
+    vintari::test::waitUntil([&] { return !findVisibleItem(window_->quickWindow()->contentItem(), "activityFileName"); });
 }
 
 TEST_F(UIKitTest, OpenHandsTheFileToTheRecorderAndCloseOnlyDismisses)

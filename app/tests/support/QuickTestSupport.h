@@ -1,0 +1,22 @@
+// Finding what a window shows, for tests of Qt Quick views.
+#pragma once
+
+#include <QQuickItem>
+#include <QString>
+
+namespace vintari::test {
+
+// The first visible item named `objectName` in the tree under `root` (popups included, since they
+// live in the window's overlay under its content item); null when none shows.
+inline QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName)
+{
+    if (root->objectName() == objectName && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findVisibleItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace vintari::test
