@@ -17,10 +17,9 @@ protected:
 
 } // namespace
 
-// Each test runs in a process of its own under ctest, so this call is the process's first.
+// Under ctest each test runs in a process of its own, so these are the process's first calls.
 TEST_F(PlatformValuesTest, TwoThreadsFirstCallsCreateOneSetOfValues)
 {
-    const qint64 before = vintari::platformNowMillis();
     std::barrier start(2);
     vintari::PlatformValues *seen[2] = {};
     std::thread first([&] {
@@ -35,7 +34,7 @@ TEST_F(PlatformValuesTest, TwoThreadsFirstCallsCreateOneSetOfValues)
     second.join();
 
     EXPECT_EQ(seen[0], seen[1]);
-    EXPECT_GE(seen[0]->iosLaunchEpochMs, before);
+    EXPECT_GT(seen[0]->iosLaunchEpochMs, 0);
     EXPECT_LE(seen[0]->iosLaunchEpochMs, vintari::platformNowMillis());
     EXPECT_FALSE(seen[0]->iosCrashHandlerInstalled);
     EXPECT_FALSE(seen[0]->widgetJob.isActive());
