@@ -1,5 +1,8 @@
 #include "analytics/Analytics.h"
 
+#include "data/analytics/AnalyticsClient.h"
+#include "di/AppDependencies.h"
+
 namespace vintari {
 
 platform::json::Json extraOf(std::initializer_list<Extra> extras)
@@ -10,6 +13,15 @@ platform::json::Json extraOf(std::initializer_list<Extra> extras)
             object[extra.name.toStdString()] = *extra.value;
     }
     return object;
+}
+
+void track(const QString &name, const std::optional<QString> &screen, const platform::json::Json &extra)
+{
+    try {
+        AppDependencies::instance().analytics().event(name, screen, extra);
+    } catch (...) {
+        // Usage reports must never reach the user; nothing is retried.
+    }
 }
 
 } // namespace vintari

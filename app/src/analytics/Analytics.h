@@ -1,5 +1,5 @@
-// How screens report usage without ever interrupting the user: `extraOf` builds the extra values an
-// event carries.
+// How screens report usage without ever interrupting the user: `track` sends one named event and
+// `extraOf` builds the extra values an event carries. Neither passes a failure to its caller.
 #pragma once
 
 #include "platform/json/JsonCodec.h"
@@ -55,5 +55,11 @@ struct Extra {
 // The extras as one JSON object in the order the names first came: absent values are left out, and
 // a repeated name takes the later value in the place of the first. Pure; any thread may call it.
 [[nodiscard]] platform::json::Json extraOf(std::initializer_list<Extra> extras);
+
+// Sends one event through the process-wide container's analytics client, at once on the calling
+// thread. Any failure, also of building the client, is swallowed; the next call tries again.
+// `extra` is an `extraOf` object, or null for none.
+void track(const QString &name, const std::optional<QString> &screen = std::nullopt,
+           const platform::json::Json &extra = nullptr);
 
 } // namespace vintari

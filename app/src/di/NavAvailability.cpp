@@ -5,12 +5,17 @@
 #include "platform/failures/Failures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vintari {
 
-NavAvailability::NavAvailability(BackendLookups &lookups, NavProbeTiming timing) : lookups_(lookups), timing_(timing) {}
+NavAvailability::NavAvailability(BackendLookups &lookups, NavProbeTiming timing,
+                                 platform::MutableStateFlow<bool> state)
+    : lookups_(lookups), timing_(timing), _navAvailable(std::move(state))
+{
+}
 
-platform::Task<void> NavAvailability::refresh()
+platform::Task<void> NavAvailability::refreshNavAvailability()
 {
     bool available = false;
     try {
@@ -21,11 +26,11 @@ platform::Task<void> NavAvailability::refresh()
     _navAvailable.setValue(available);
 }
 
-platform::Task<void> NavAvailability::await()
+platform::Task<void> NavAvailability::awaitNavAvailability()
 {
     std::chrono::milliseconds pause = timing_.firstPause;
     for (;;) {
-        co_await refresh();
+        co_await refreshNavAvailability();
         if (_navAvailable.value())
             co_return;
         co_await platform::delay(pause);

@@ -21,22 +21,23 @@ struct NavProbeTiming {
 
 class NavAvailability {
 public:
-    // The lookups must outlive this object.
-    explicit NavAvailability(BackendLookups &lookups, NavProbeTiming timing = {});
+    // The lookups must outlive this object. The outcome of every probe is written to `state`.
+    explicit NavAvailability(BackendLookups &lookups, NavProbeTiming timing = {},
+                             platform::MutableStateFlow<bool> state = platform::MutableStateFlow<bool>(false));
 
     // False until a probe succeeds; every probe writes its outcome.
     [[nodiscard]] platform::StateFlow<bool> available() const { return _navAvailable.asStateFlow(); }
 
     // One probe; a probe beyond the limit counts as unavailable.
-    platform::Task<void> refresh();
+    platform::Task<void> refreshNavAvailability();
     // Probes at once and then after each pause until the navigator is available; only cancelling
     // the caller ends it earlier.
-    platform::Task<void> await();
+    platform::Task<void> awaitNavAvailability();
 
 private:
     BackendLookups &lookups_;
     NavProbeTiming timing_;
-    platform::MutableStateFlow<bool> _navAvailable{false};
+    platform::MutableStateFlow<bool> _navAvailable;
 };
 
 } // namespace vintari

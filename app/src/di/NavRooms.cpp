@@ -8,7 +8,10 @@
 
 namespace vintari {
 
-NavRooms::NavRooms(BackendLookups &lookups) : lookups_(lookups) {}
+NavRooms::NavRooms(BackendLookups &lookups, platform::MutableStateFlow<QMap<QString, bool>> rooms)
+    : lookups_(lookups), _navRooms(std::move(rooms))
+{
+}
 
 void NavRooms::request(const QString &room)
 {

@@ -22,8 +22,9 @@ class NavRooms {
 public:
     static constexpr std::chrono::milliseconds BATCH_WINDOW{50};
 
-    // The lookups must outlive this object.
-    explicit NavRooms(BackendLookups &lookups);
+    // The lookups must outlive this object. Answers are added to `rooms`.
+    explicit NavRooms(BackendLookups &lookups,
+                      platform::MutableStateFlow<QMap<QString, bool>> rooms = platform::MutableStateFlow<QMap<QString, bool>>());
 
     // Queues the room for the next batch unless it was asked before; returns at once.
     void request(const QString &room);

@@ -68,7 +68,7 @@ TEST_F(NavigatorTest, EveryProbeWritesWhetherTheBuildingListIsANonEmptyArray)
     for (const auto &row : rows) {
         site().clearFaults();
         site().setFault(row.fault);
-        runTask(navigator.refresh());
+        runTask(navigator.refreshNavAvailability());
         EXPECT_EQ(navigator.available().value(), row.available) << row.name;
     }
     for (const demo::RecordedRequest &request : requestsTo(buildingsPath))
@@ -80,7 +80,7 @@ TEST_F(NavigatorTest, WaitingProbesAfterDoublingPausesUpToTheLongestAndStopsOnce
     NavAvailability navigator(*lookups, {.firstPause = 10ms, .longestPause = 20ms, .probeLimit = 2000ms});
     site().setFault({.prefix = buildingsPath, .status = 503});
     platform::Scope scope;
-    const platform::Job waiting = scope.launch([&] { return navigator.await(); });
+    const platform::Job waiting = scope.launch([&] { return navigator.awaitNavAvailability(); });
 
     waitUntil([&] { return requestsTo(buildingsPath).size() >= 8; });
     site().clearFaults();
