@@ -142,9 +142,6 @@ private:
     [[nodiscard]] bool veltDownValue();
 
     Config config_;
-    // Held here so that they can be read before the lookups that write them are built.
-    platform::MutableStateFlow<bool> _navAvailable{false};
-    platform::MutableStateFlow<QMap<QString, bool>> _navRooms;
     Lazy<platform::PreferencesStore> dataStore_;
     Lazy<platform::HttpClient> httpClient_;
     Lazy<VeltApi> veltApi_;
@@ -158,6 +155,9 @@ private:
     Lazy<TeacherRepository> teacherRepository_;
     Lazy<ZaochRepository> zaochRepository_;
     Lazy<FavoriteTeacherRepository> favoriteTeacherRepository_;
+    // Held here so that they can be read before the lookups that write them are built.
+    platform::MutableStateFlow<bool> _navAvailable{false};
+    platform::MutableStateFlow<QMap<QString, bool>> _navRooms;
     // The lookups and the navigator's state need the HTTP client, so they too come on first use.
     Lazy<BackendLookups> lookups_;
     Lazy<NavAvailability> navigator_;
