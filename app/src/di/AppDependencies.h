@@ -8,16 +8,20 @@
 #include "di/NavAvailability.h"
 #include "platform/async/StateFlow.h"
 #include "platform/async/Task.h"
+#include "platform/failures/Failures.h"
 
 #include <QMap>
+#include <QScopeGuard>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace platform {
 class HttpClient;
@@ -43,17 +47,26 @@ class VeltApi;
 class ZaochRepository;
 
 // A value built by the first reader, under its own once-flag; a builder that fails leaves it unbuilt
-// and passes its failure to that reader, and the next reader tries again.
+// and passes its failure to that reader, and the next reader tries again. A builder that blocks on a
+// nested event loop (the analytics client's) may let main-thread work read the same value again: that
+// read fails with IllegalState instead of waiting for itself for ever.
 template <class T> class Lazy {
 public:
     template <class Build> T &get(Build build)
     {
-        std::call_once(once_, [&] { value_ = build(); });
+        if (builder_.load() == std::this_thread::get_id())
+            throw platform::IllegalState("read while its own thread is building it");
+        std::call_once(once_, [&] {
+            builder_.store(std::this_thread::get_id());
+            const auto done = qScopeGuard([this] { builder_.store(std::thread::id()); });
+            value_ = build();
+        });
         return *value_;
     }
 
 private:
     std::once_flag once_;
+    std::atomic<std::thread::id> builder_;
     std::unique_ptr<T> value_;
 };
 

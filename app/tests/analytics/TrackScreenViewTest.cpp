@@ -37,7 +37,7 @@ protected:
     [[nodiscard]] std::unique_ptr<QObject> create(const QByteArray &declaration)
     {
         QQmlComponent component(&engine);
-        component.setData("import Vintari\n" + declaration, QUrl());
+        component.setData("import QtQml\nimport Vintari\n" + declaration, QUrl());
         std::unique_ptr<QObject> object(component.create());
         EXPECT_TRUE(object) << component.errorString().toStdString();
         return object;
@@ -84,6 +84,20 @@ TEST_F(TrackScreenViewTest, ACoveredPageReportsNothingWhenCreatedAndAnAnalyticsF
     view->setProperty("screen", u"Teacher"_s);
     settle();
     EXPECT_EQ(views(), QStringList{u"screen_view:Teacher"_s});
+}
+
+TEST_F(TrackScreenViewTest, ViewsShownTogetherWhileTheClientIsFirstBuiltNeverHangTheMainThread)
+{
+    const std::unique_ptr<QObject> views =
+        create("QtObject { property var a: TrackScreenView { screen: \"A\" }\n"
+               "           property var b: TrackScreenView { screen: \"B\" } }");
+    ASSERT_TRUE(views);
+    settle();
+    EXPECT_TRUE(this->views().contains(u"screen_view:A"_s));
+
+    views->property("b").value<QObject *>()->setProperty("screen", u"C"_s);
+    settle();
+    EXPECT_TRUE(this->views().contains(u"screen_view:C"_s));
 }
 
 } // namespace
