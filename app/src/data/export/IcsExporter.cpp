@@ -27,13 +27,14 @@ QString dateText(QDate date)
 
 QString nameLetters(const QString &name)
 {
-    QString letters;
-    for (const QChar c : name) {
-        if (c.isLetter() || c.isDigit()) {
+    // Whole code points: a letter outside the Basic Multilingual Plane is two UTF-16 units, neither a letter.
+    QList<char32_t> letters;
+    for (const char32_t c : name.toUcs4()) {
+        if (QChar::isLetter(c) || QChar::isDigit(c)) {
             letters.append(c);
         }
     }
-    return letters;
+    return QString::fromUcs4(letters.constData(), letters.size());
 }
 
 QString description(const Lesson &lesson)

@@ -63,21 +63,22 @@ QString normalizeTeacherKey(QStringView name)
     if (pieces.isEmpty()) {
         return lowerText(trimText(name));
     }
-    QString initials;
+    // Whole code points, so that a letter outside the Basic Multilingual Plane counts as one letter.
+    QList<char32_t> initials;
     for (qsizetype i = 1; i < pieces.size() && initials.size() < 2; ++i) {
         const QString &piece = pieces[i];
         const bool dotted = piece.contains(u'.');
-        for (const QChar c : piece) {
-            if (!c.isLetter()) {
+        for (const char32_t c : piece.toUcs4()) {
+            if (!QChar::isLetter(c)) {
                 continue;
             }
-            initials.append(c.toLower());
+            initials.append(QChar::toLower(c));
             if (!dotted || initials.size() == 2) {
                 break;
             }
         }
     }
-    return lowerText(pieces.first()) + u'|' + initials;
+    return lowerText(pieces.first()) + u'|' + QString::fromUcs4(initials.constData(), initials.size());
 }
 
 QString stripKafedra(QStringView name)

@@ -226,6 +226,15 @@ TEST(IcsExporter, OnlyRegularDaysOfThePeriodGetEvents)
     EXPECT_TRUE(empty.endsWith(u"END:VTIMEZONE\r\nEND:VCALENDAR\r\n"_s));
 }
 
+TEST(IcsExporter, UidsKeepLettersAndDigitsOutsideTheBasicMultilingualPlane)
+{
+    const WeekSchedule week{{DaySchedule{u"понедельник"_s, {lesson(u"9:00-10:30"_s, u"x"_s)}}}};
+    const QString ics =
+        IcsExporter::exportCalendar(week, u"Г-𝐀 𝟎1"_s, {2025, 9, 1}, WeekType::UNKNOWN, {},
+                                    theoryCalendar({2025, 9, 1}, {2025, 9, 1}), exportInstant());
+    EXPECT_TRUE(ics.contains(u"UID:20250901T090000-0-Г𝐀𝟎1@"_s)) << ics.toStdString();
+}
+
 TEST(IcsExporter, WeekParityCountsFromTheStartDateAndTheWeekCalendar)
 {
     const WeekSchedule week{

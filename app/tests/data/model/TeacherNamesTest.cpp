@@ -34,6 +34,8 @@ TEST(TeacherNames, SpellingsOfOneTeacherShareAKey)
         {u"Иванов ПС"_s, u"иванов|п"_s},           // an undotted piece gives one
         {u"Иванов \u00a0 -- П."_s, u"иванов|п"_s}, // blank pieces and signs give none
         {u"Ёлкин Ё.Ё."_s, u"елкин|ее"_s},
+        {u"Иванов 𐐀.𐐁.𐐂."_s, u"иванов|𐐨𐐩"_s}, // letters outside the Basic Multilingual Plane
+        {u"Иванов 𝐀𝐁"_s, u"иванов|𝐀"_s},
         {u"Иванов"_s, u"иванов|"_s},
         {u""_s, u""_s},
         {u" (Кафедра Ёлок) "_s, u"(кафедра ёлок)"_s},
