@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace platform::json {
@@ -88,34 +90,117 @@ Json JsonCodec<QDate>::write(const QDate &value, Defaults)
 {
     if (!value.isValid())
         throw IllegalArgument("an invalid date has no JSON form");
-    return value.toString(Qt::ISODate).toStdString();
+    return isoDateText(value).toStdString();
 }
 
 QDate JsonCodec<QDate>::read(const Json &json, const Path &path)
 {
     if (!json.is_string())
         failKind(path, json, "a date text");
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-    const QString text = QString::fromStdString(json.get_ref<const std::string &>());
-    const QDate date = pattern.match(text).hasMatch() ? QDate::fromString(text, Qt::ISODate) : QDate();
+    const QDate date = readIsoDate(QString::fromStdString(json.get_ref<const std::string &>()));
     if (!date.isValid())
         failKind(path, json, "a date yyyy-MM-dd");
     return date;
 }
 
-Json parseUtf8(const QByteArray &text)
+QString isoDateText(const QDate &date)
 {
+    // Qt counts no year 0: its year -1 is 1 BC, ISO 8601's year 0.
+    const qint64 year = date.year() < 0 ? date.year() + 1 : date.year();
+    if (year >= 1 && year <= 9999)
+        return date.toString(Qt::ISODate);
+    return QStringLiteral("%1%2-%3-%4")
+        .arg(year < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(std::abs(year), 5, 10, QChar(u'0'))
+        .arg(date.month(), 2, 10, QChar(u'0'))
+        .arg(date.day(), 2, 10, QChar(u'0'));
+}
+
+QDate readIsoDate(QStringView text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:([0-9]{4})|([+-][0-9]{5,}))-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return {};
+    bool ok = false;
+    const int isoYear =
+        match.hasCaptured(1) ? match.capturedView(1).toInt(&ok) : match.capturedView(2).toInt(&ok);
+    if (!ok || isoYear == std::numeric_limits<int>::min())
+        return {};
+    return QDate(isoYear <= 0 ? isoYear - 1 : isoYear, match.capturedView(3).toInt(),
+                 match.capturedView(4).toInt());
+}
+
+namespace {
+
+bool isNumberStart(char c)
+{
+    return c == '-' || (c >= '0' && c <= '9');
+}
+
+bool isNumberChar(char c)
+{
+    return isNumberStart(c) || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Walks the text's tokens outside strings, without recursion: fails text nested too deeply and, when
+// asked, quotes each well-formed number that no double holds. Anything else malformed is left for
+// the parser to report.
+QByteArray screened(const QByteArray &text, HugeNumbers huge)
+{
+    static const QRegularExpression numberForm(
+        QStringLiteral("^-?(?:0|[1-9][0-9]*)(?:\\.[0-9]+)?(?:[eE][+-]?[0-9]+)?$"));
+    QByteArray out;
+    qsizetype copiedUpTo = 0;
+    int depth = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\')
+                    ++at;
+            }
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxNestingDepth)
+                throw JsonDecodingError("malformed JSON: nested deeper than " +
+                                        std::to_string(maxNestingDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (huge == HugeNumbers::AsWritten && isNumberStart(c)) {
+            qsizetype end = at + 1;
+            while (end < text.size() && isNumberChar(text[end]))
+                ++end;
+            const QByteArray number = text.sliced(at, end - at);
+            if (numberForm.match(QString::fromLatin1(number)).hasMatch() &&
+                Json::parse(number.toStdString(), nullptr, false).is_discarded()) {
+                out += text.sliced(copiedUpTo, at - copiedUpTo) + '"' + number + '"';
+                copiedUpTo = end;
+            }
+            at = end - 1;
+        }
+    }
+    if (copiedUpTo == 0)
+        return text;
+    return out + text.sliced(copiedUpTo);
+}
+
+} // namespace
+
+Json parseUtf8(const QByteArray &text, HugeNumbers huge)
+{
+    const QByteArray screenedText = screened(text, huge);
     try {
-        return Json::parse(text.cbegin(), text.cend());
+        return Json::parse(screenedText.cbegin(), screenedText.cend());
     } catch (const Json::exception &error) {
         // Not only parse_error: a number beyond the range of a double is an out_of_range.
         throw JsonDecodingError(std::string("malformed JSON: ") + error.what());
     }
 }
 
-Json parse(const QString &text)
+Json parse(const QString &text, HugeNumbers huge)
 {
-    return parseUtf8(text.toUtf8());
+    return parseUtf8(text.toUtf8(), huge);
 }
 
 QString dump(const Json &json)

@@ -26,7 +26,7 @@
 // JsonDecodingError naming the key's path ("days[2].lessons[0].type"). Unknown keys are ignored.
 // A default fills a missing key, never a null. Writing is compact, keys in declaration order.
 //
-// Leaf types: bool, integers of any width (range-checked), double, QString, QDate (ISO yyyy-MM-dd),
+// Leaf types: bool, integers of any width (range-checked), double, QString, QDate (isoDateText),
 // enums (Q_ENUM/Q_ENUM_NS or EnumNames), std::optional, QList, QMap<QString, V>, records and
 // families. Another type joins by specialising JsonCodec<T> with `static Json write(const T &,
 // Defaults)` and `static T read(const Json &, const Path &)`.
@@ -382,10 +382,24 @@ template <class T> T fromJson(const Json &json)
     return JsonCodec<T>::read(json, Path());
 }
 
-// One JSON document; malformed text (comments, trailing commas, NaN, trailing garbage, broken UTF-8)
-// fails with a JsonDecodingError.
-Json parse(const QString &text);
-Json parseUtf8(const QByteArray &text);
+// Arrays and objects nested deeper than this make the text malformed: copying or writing such a value
+// recurses once per level and would overflow the stack.
+inline constexpr int maxNestingDepth = 512;
+
+// What the reader does with a number too large for a double (1e400): fail, or keep it as the text
+// written, as a JSON text value.
+enum class HugeNumbers { Fail, AsWritten };
+
+// One JSON document; malformed text (comments, trailing commas, NaN, trailing garbage, broken UTF-8,
+// nesting deeper than maxNestingDepth) fails with a JsonDecodingError.
+Json parse(const QString &text, HugeNumbers huge = HugeNumbers::Fail);
+Json parseUtf8(const QByteArray &text, HugeNumbers huge = HugeNumbers::Fail);
+
+// A date as ISO 8601 writes it: "yyyy-MM-dd" for the years 1 to 9999, else the expanded form with a
+// sign and at least five digits of the astronomical year ("+10000-01-01"; "0000" is 1 BC).
+QString isoDateText(const QDate &date);
+// The date of such a text; invalid when the text is no such form or names no real day.
+QDate readIsoDate(QStringView text);
 
 // Compact text: no indentation, no spaces between tokens.
 QString dump(const Json &json);

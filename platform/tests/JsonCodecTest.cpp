@@ -5,6 +5,9 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 // A worked example of a record family that uses every kind of field the codec knows.
 namespace sample {
@@ -269,14 +272,59 @@ TEST(JsonCodec, malformedTextIsADecodingFailure)
         R"({"id":1}{"id":2})",
         "{\"title\":\"\xff\"}",
     };
-    for (const char *text : texts) {
-        EXPECT_THROW(parseUtf8(text), JsonDecodingError) << text;
+    const auto nested = [](int depth, const std::string &open, const std::string &middle,
+                           const std::string &close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        text += middle;
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    // Deep enough to overflow the stack of anything that copies or writes the value recursively.
+    std::vector<std::string> allTexts(std::begin(texts), std::end(texts));
+    allTexts.push_back(nested(maxNestingDepth + 1, "[", "", "]"));
+    allTexts.push_back(nested(100'000, "[", "", "]"));
+    allTexts.push_back("[1," + nested(100'000, R"({"a":)", "0", "}") + "]");
+    for (const std::string &text : allTexts) {
+        EXPECT_THROW(parseUtf8(QByteArray::fromStdString(text)), JsonDecodingError) << text.substr(0, 80);
         try {
-            parseUtf8(text);
+            parseUtf8(QByteArray::fromStdString(text));
         } catch (const JsonDecodingError &error) {
             EXPECT_TRUE(std::string(error.what()).starts_with("malformed JSON")) << error.what();
         }
     }
+    EXPECT_EQ(parseUtf8(QByteArray::fromStdString(nested(maxNestingDepth, "[", "", "]"))).dump().size(),
+              2u * maxNestingDepth);
+    // Brackets inside a text nest nothing, escaped quotes included.
+    const Json text =
+        parseUtf8(QByteArray::fromStdString(R"([")" + nested(1000, "[{", R"(\\\")", "}]") + R"("])"));
+    EXPECT_EQ(text[0].get<std::string>().size(), 4002u);
+}
+
+TEST(JsonCodec, numbersBeyondADoubleFailUnlessKeptAsWritten)
+{
+    EXPECT_THROW(parseUtf8("[1e400]"), JsonDecodingError);
+    const Json kept = parseUtf8(R"({"a":[1e400,-1E+400,1e-400,12,1.5,"1e400 x"]})", HugeNumbers::AsWritten);
+    EXPECT_EQ(kept.dump(), R"({"a":["1e400","-1E+400",0.0,12,1.5,"1e400 x"]})");
+    EXPECT_THROW(parseUtf8("[01e400]", HugeNumbers::AsWritten), JsonDecodingError);
+}
+
+TEST(JsonCodec, datesOutsideFourDigitYearsTakeTheExpandedForm)
+{
+    const std::pair<QDate, const char *> rows[] = {
+        {QDate(2024, 2, 29), "2024-02-29"},     {QDate(1, 1, 1), "0001-01-01"},
+        {QDate(9999, 12, 31), "9999-12-31"},    {QDate(10000, 1, 1), "+10000-01-01"},
+        {QDate(123456, 7, 8), "+123456-07-08"}, {QDate(-1, 12, 31), "+00000-12-31"},
+        {QDate(-10, 3, 4), "-00009-03-04"},
+    };
+    for (const auto &[date, text] : rows) {
+        EXPECT_EQ(toJson(date, Defaults::Write), Json(text)) << text;
+        EXPECT_EQ(fromJson<QDate>(Json(text)), date) << text;
+    }
+    for (const char *bad : {"10000-01-01", "+1000-01-01", "+10000-02-30", "+10000-1-01", "2024-02-29 "})
+        EXPECT_THROW(fromJson<QDate>(Json(bad)), JsonDecodingError) << bad;
 }
 
 struct Numbers {

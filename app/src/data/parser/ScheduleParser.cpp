@@ -49,7 +49,7 @@ template <class T> struct OrderedDays {
 
 WeekType ScheduleParser::parseWeekType(const QString &answer)
 {
-    const platform::json::Json root = platform::json::parse(answer);
+    const platform::json::Json root = platform::json::parse(answer, platform::json::HugeNumbers::AsWritten);
     if (!root.is_object())
         throw platform::JsonDecodingError("the week parity answer is not a JSON object");
     const auto data = root.find("aaData");

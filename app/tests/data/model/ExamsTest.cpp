@@ -103,7 +103,7 @@ TEST(ExamsJson, DateTimesReadWithOrWithoutSecondsAndWriteThemOnlyWhenNotZero)
     }
     for (const char *bad :
          {"2026-01-12", "2026-01-12 09:00", "2026-01-12T9:00", "2026-01-12T24:00", "2026-01-12T09:00Z",
-          "2026-01-12T09:00+03:00", "2026-02-30T09:00", "2026-01-12T09:00:"}) {
+          "2026-01-12T09:00+03:00", "2026-02-30T09:00", "2026-01-12T09:00:", "10000-01-12T09:00", "T09:00"}) {
         const QByteArray text =
             QByteArray(R"({"subject":"","dateTime":")") + bad + R"(","room":"","teacher":""})";
         EXPECT_TRUE(failsToRead<Exam>(text.constData())) << bad;
@@ -115,12 +115,14 @@ TEST(ExamsJson, AStoredExamScheduleReadsBackEqual)
     const CachedExamSchedule stored{
         7,
         ExamScheduleState::Ready{{exam(u"Физика"_s, localDateTime(QDate(2026, 1, 12), QTime(9, 0))),
-                                  exam(u"Химия"_s, localDateTime(QDate(2026, 1, 16), QTime(13, 30, 15)))}},
+                                  exam(u"Химия"_s, localDateTime(QDate(2026, 1, 16), QTime(13, 30, 15))),
+                                  exam(u"Логика"_s, localDateTime(QDate(10000, 1, 1), QTime(10, 0)))}},
         1756700000999};
     const QString text = written(stored);
     EXPECT_TRUE(text.startsWith(
         uR"({"groupId":7,"state":{"type":"su.korvel.vintari.data.model.ExamScheduleState.Ready")"_s))
         << text.toStdString();
+    EXPECT_TRUE(text.contains(uR"("dateTime":"+10000-01-01T10:00")"_s)) << text.toStdString();
     EXPECT_EQ(read<CachedExamSchedule>(text.toUtf8().constData()), stored);
     EXPECT_EQ(qHash(read<CachedExamSchedule>(text.toUtf8().constData())), qHash(stored));
     EXPECT_TRUE(failsToRead<CachedExamSchedule>(R"({"groupId":7,"cachedAt":1})"));

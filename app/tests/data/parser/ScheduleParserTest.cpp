@@ -46,6 +46,8 @@ TEST(ScheduleParser, readsTheParityFromTheFirstElementOfAaData)
         {R"({"aaData":["З"]})", WeekType::DENOMINATOR},
         {R"({"aaData":["ч "]})", WeekType::UNKNOWN},
         {R"({"aaData":[1]})", WeekType::UNKNOWN},
+        {R"({"aaData":[1e400,"ч"]})", WeekType::UNKNOWN},
+        {R"({"aaData":["з",-1e400]})", WeekType::DENOMINATOR},
         {R"({"aaData":[null]})", WeekType::UNKNOWN},
         {R"({"aaData":[]})", WeekType::UNKNOWN},
         {R"({"iTotalRecords":0})", WeekType::UNKNOWN},

@@ -79,18 +79,22 @@ TEST(StoredListTest, RewriteKeepsUnreadableElementsBehindTheReadableOnesInConten
 
 TEST(StoredListTest, ValueThatIsNotAJsonArrayIsNeverWrittenOver)
 {
-    for (const char *stored : {R"({"a":1})", "[1,", "  "}) {
-        SCOPED_TRACE(stored);
+    // An array whose element nests so deeply that copying or writing it back would overflow the stack.
+    const QString deepElement =
+        QStringLiteral("[5,%1%2]").arg(QString(100'000, u'['), QString(100'000, u']'));
+    for (const QString &stored :
+         {QStringLiteral(R"({"a":1})"), QStringLiteral("[1,"), QStringLiteral("  "), deepElement}) {
+        SCOPED_TRACE(stored.left(20).toStdString());
         StoreFixture fixture;
-        fixture.putText(key, stored);
+        fixture.put(key, stored);
         bool ruleRan = false;
         editStoredList<LessonNote>(*fixture.store, key, [&](const QList<LessonNote> &notes) {
             ruleRan = true;
             return appendNote(notes);
         });
         EXPECT_FALSE(ruleRan);
-        EXPECT_EQ(fixture.text(key), QString::fromUtf8(stored));
-        EXPECT_EQ(fixture.reopened().get(key), QString::fromUtf8(stored));
+        EXPECT_EQ(fixture.text(key), stored);
+        EXPECT_EQ(fixture.reopened().get(key), stored);
     }
 
     StoreFixture fixture;
