@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <optional>
 #include <set>
 
 namespace platform {
@@ -25,7 +26,7 @@ Q_LOGGING_CATEGORY(httpLog, "vintari.http")
 
 // Why the client aborted a reply: Qt 6.4 ends an abort() and its own transfer time-out alike, with
 // OperationCanceledError, so the reason has to be kept beside the reply.
-enum class AbortReason { None, Cancelled, ConnectTimeout, Closed };
+enum class AbortReason { None, Cancelled, ConnectTimeout, Closed, BodySkipped };
 
 QByteArray charsetOf(const QByteArray &contentType)
 {
@@ -259,6 +260,8 @@ struct HttpClient::Call {
     QUrl url;
     QNetworkReply *reply = nullptr;
     AbortReason abortReason = AbortReason::None;
+    // The answer whose body the request skips, once its status is known.
+    std::optional<HttpResponse> bodyless;
     QElapsedTimer clock;
 };
 
@@ -329,6 +332,13 @@ public:
         });
         QObject::connect(reply, &QNetworkReply::requestSent, connectTimer, &QTimer::stop);
         QObject::connect(reply, &QNetworkReply::metaDataChanged, connectTimer, &QTimer::stop);
+        if (call->request.skipsBody) {
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, context_,
+                             [this, weak = std::weak_ptr<Call>(call)] {
+                                 if (const auto call = weak.lock())
+                                     skipBodyIfAsked(call);
+                             });
+        }
         QObject::connect(reply, &QNetworkReply::finished, context_, [this, call] { finish(call); });
         connectTimer->start(timeouts_.connect);
     }
@@ -365,6 +375,28 @@ private:
         finish(call);
     }
 
+    // Called when the headers of an answer arrive, before its body.
+    void skipBodyIfAsked(const std::shared_ptr<Call> &call)
+    {
+        QNetworkReply *reply = call->reply;
+        if (call->ended || !reply)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // A redirect's headers come first when one is followed; its target's status is the answer.
+        const bool followed = status >= 300 && status <= 399 && reply->hasRawHeader("Location");
+        if (status == 0 || followed || !call->request.skipsBody(status))
+            return;
+        call->bodyless = HttpResponse{status, reasonPhraseOf(*reply, status), QString()};
+        abort(call, AbortReason::BodySkipped);
+    }
+
+    static QString reasonPhraseOf(const QNetworkReply &reply, int status)
+    {
+        const QString phrase =
+            reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        return phrase.isEmpty() ? standardReasonPhrase(status) : phrase;
+    }
+
     void finish(const std::shared_ptr<Call> &call)
     {
         QNetworkReply *reply = call->reply;
@@ -395,6 +427,9 @@ private:
                 outcome = std::make_exception_ptr(TransportFailure(
                     QStringLiteral("the HTTP client was closed during the request: %1").arg(address)));
                 break;
+            case AbortReason::BodySkipped:
+                outcome = *call->bodyless;
+                break;
             case AbortReason::None: // Qt's own transfer time-out
                 outcome = std::make_exception_ptr(TimeoutFailure(QStringLiteral("socket time-out (%1 ms): %2")
                                                                      .arg(timeouts_.socket.count())
@@ -410,11 +445,8 @@ private:
                                      .arg(body.size())
                                      .arg(address)));
         } else {
-            QString phrase =
-                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
-            if (phrase.isEmpty())
-                phrase = standardReasonPhrase(status);
-            outcome = HttpResponse{status, phrase, decodeBody(body, reply->rawHeader("Content-Type"))};
+            outcome = HttpResponse{status, reasonPhraseOf(*reply, status),
+                                   decodeBody(body, reply->rawHeader("Content-Type"))};
         }
 
         log(*call, outcome);

@@ -46,6 +46,10 @@ struct HttpRequest {
     QByteArray contentType;
     // Sent with every method but GET; an empty one as Content-Length: 0.
     QByteArray body;
+    // The statuses whose body is not read: such an answer is handed back with an empty body as soon as
+    // its status is known, so that a body cut short cannot turn it into a transport failure. Unset:
+    // every body is read.
+    std::function<bool(int status)> skipsBody;
 };
 
 struct HttpTimeouts {

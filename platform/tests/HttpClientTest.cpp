@@ -268,6 +268,23 @@ TEST_F(HttpClientTest, TransportProblemsFailAsTransportFailures)
     EXPECT_THROW(await(client.get("ftp://127.0.0.1/file")), IllegalArgument);
 }
 
+TEST_F(HttpClientTest, BodiesOfTheStatusesARequestSkipsAreNotRead)
+{
+    const auto refusals = [](int status) { return status < 200 || status > 299; };
+    site().setFault({.prefix = "/http/missing", .cutAfter = 10});
+    EXPECT_EQ(await(client.send({.url = url("/http/missing"), .skipsBody = refusals})),
+              (HttpResponse{404, "Not Found", QString()}));
+    EXPECT_EQ(await(client.send({.url = url("/http/text"), .skipsBody = refusals})),
+              (HttpResponse{200, "OK", QStringLiteral("Расписание")}));
+
+    // A followed redirect is no refusal: its target answers.
+    RawServer redirector;
+    redirector.answerOnce("HTTP/1.1 302 Found\r\nLocation: " + url("/http/text").toUtf8() +
+                          "\r\nContent-Length: 5\r\nConnection: close\r\n\r\nMoved");
+    EXPECT_EQ(await(client.send({.url = redirector.url("/moved"), .skipsBody = refusals})),
+              (HttpResponse{200, "OK", QStringLiteral("Расписание")}));
+}
+
 TEST_F(HttpClientTest, TrickleMoreOftenThanTheSocketTimeoutSucceeds)
 {
     // 61 bytes 50 ms apart: about five socket time-outs in all, with a connect time-out as short,

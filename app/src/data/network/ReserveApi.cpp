@@ -125,9 +125,12 @@ Task<QList<EducationLevel>> ReserveApi::levels(QString path)
     co_return known;
 }
 
-Task<std::optional<QString>> ReserveApi::receive(Task<platform::HttpResponse> request, bool absentOn404)
+Task<std::optional<QString>> ReserveApi::receive(platform::HttpRequest request, bool absentOn404)
 {
-    const platform::HttpResponse response = co_await std::move(request);
+    // A refusal is judged by its status alone: a body broken off mid-way must not turn it into a
+    // transport failure.
+    request.skipsBody = [](int status) { return status < 200 || status > 299; };
+    const platform::HttpResponse response = co_await client_.send(std::move(request));
     if (absentOn404 && response.status == 404)
         co_return std::nullopt;
     if (response.status < 200 || response.status > 299)
@@ -137,12 +140,16 @@ Task<std::optional<QString>> ReserveApi::receive(Task<platform::HttpResponse> re
 
 Task<QString> ReserveApi::get(QString path, platform::HttpFields query)
 {
-    co_return *co_await receive(client_.get(api_ + path, query), false);
+    // Named first: GCC 12 destroys twice a braced temporary inside a co_await expression.
+    platform::HttpRequest request{.url = api_ + path, .query = std::move(query)};
+    co_return *co_await receive(std::move(request), false);
 }
 
 Task<std::optional<QString>> ReserveApi::postJson(const QString &path, QByteArray body)
 {
-    return receive(client_.postJson(api_ + path, std::move(body)), true);
+    return receive(
+        {.method = "POST", .url = api_ + path, .contentType = "application/json", .body = std::move(body)},
+        true);
 }
 
 ReserveApi::SiteFailure ReserveApi::classify(const std::exception_ptr &failure)

@@ -116,9 +116,9 @@ public:
 private:
     enum class SiteFailure { Down, Unreadable, Final };
 
-    // The body of a 2xx answer; absent for a 404 when `absentOn404`; IllegalState "HTTP <code>" else.
-    static platform::Task<std::optional<QString>> receive(platform::Task<platform::HttpResponse> request,
-                                                          bool absentOn404);
+    // The body of a 2xx answer; absent for a 404 when `absentOn404`; IllegalState "HTTP <code>" else,
+    // the body of a refusal never read.
+    platform::Task<std::optional<QString>> receive(platform::HttpRequest request, bool absentOn404);
     platform::Task<QString> get(QString path, platform::HttpFields query = {});
     platform::Task<std::optional<QString>> postJson(const QString &path, QByteArray body);
 

@@ -80,7 +80,8 @@ TEST_F(ReserveApiTest, postsTheSelectionAsJsonAndReadsNotFoundAndNullAsNoCalenda
 
     answer("/api/calendar", 200, "null");
     EXPECT_EQ(runTask(reserve->calendar(selection)), std::nullopt);
-    answer("/api/curriculum", 404, "");
+    site().setFault(
+        {.prefix = QStringLiteral("/api/curriculum"), .status = 404, .cutAfter = 2, .body = "no plan"});
     EXPECT_EQ(runTask(reserve->curriculum(CurriculumSelection{2, 23, 1, 45, 3, QStringLiteral("5 семестр")})),
               std::nullopt);
 }
@@ -103,7 +104,11 @@ TEST_F(ReserveApiTest, failsEveryOtherStatusOutside2xxAsHttpAndTheCode)
     };
     for (const auto &c : cases) {
         site().clearFaults();
-        answer(c.prefix, c.status, "{}");
+        // The body of a refusal is never read, so one broken off mid-way changes nothing.
+        site().setFault({.prefix = QString::fromUtf8(c.prefix),
+                         .status = c.status,
+                         .cutAfter = 3,
+                         .body = R"({"error":"unavailable"})"});
         try {
             c.call(*reserve);
             ADD_FAILURE() << c.prefix << " answered";
