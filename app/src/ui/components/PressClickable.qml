@@ -1,0 +1,50 @@
+// Click handling with press feedback: while pressed the whole element, its press ripple included,
+// shrinks to 96 %; the ripple follows the rounded shape given by radius. Each tap emits clicked once.
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+
+Item {
+    id: root
+
+    // Corner radius of the element's shape.
+    property real radius: 0
+    readonly property alias pressed: area.pressed
+    default property alias content: contentHolder.data
+
+    signal clicked()
+
+    implicitWidth: contentHolder.children.length > 0 ? contentHolder.children[0].implicitWidth : 0
+    implicitHeight: contentHolder.children.length > 0 ? contentHolder.children[0].implicitHeight : 0
+    scale: area.pressed ? 0.96 : 1.0
+
+    Behavior on scale {
+        NumberAnimation {
+            duration: 150
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: [0.4, 0, 0.2, 1, 1, 1]
+        }
+    }
+
+    Item {
+        id: contentHolder
+        anchors.fill: parent
+        clip: true
+    }
+
+    Ripple {
+        anchors.fill: parent
+        clipRadius: root.radius
+        pressed: area.pressed
+        anchor: root
+        active: area.pressed || area.containsMouse
+        color: root.Material.rippleColor
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+}
