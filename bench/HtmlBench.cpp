@@ -1,9 +1,19 @@
 // What the HTML adapter costs on top of gumbo: a timetable page parsed and read row by row, against
 // gumbo's bare parse of the same bytes in the same run. The adapter should keep at least a third of
-// gumbo's rate. A large page of ordinary rows shows the parse time of an oversized answer.
+// gumbo's rate. A large page of ordinary rows shows the parse time of an oversized answer. Hostile
+// pages (tables nested hundreds deep, hundreds of thousands of parse errors) are read by the page
+// readers and compared with gumbo's bare parse of the same page: the readers should stay within a
+// small factor of it.
+#include "data/parser/CalendarParser.h"
+#include "data/parser/CurriculumParser.h"
+#include "data/parser/ExamScheduleParser.h"
+#include "data/parser/ScheduleParser.h"
+#include "data/parser/TeacherScheduleParser.h"
+#include "data/parser/WeekCalendarParser.h"
 #include "platform/html/Document.h"
 #include "platform/html/Selector.h"
 
+#include <QFile>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <gumbo.h>
@@ -110,6 +120,72 @@ BENCHMARK(GumboRawParse);
 BENCHMARK(DocumentRowsAndCellTexts);
 BENCHMARK(DocumentParseLargePage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+struct HostilePage {
+    const char *name;
+    const char *file; // under app/tests/data/parser
+    void (*read)(const QString &page);
+};
+
+const HostilePage hostilePages[] = {
+    {"TeacherListManyErrors", "teacher-list/many-errors.html",
+     [](const QString &page) {
+         benchmark::DoNotOptimize(vintari::TeacherScheduleParser::parseTeacherList(page));
+     }},
+    {"TeacherListManyErrorsDeep", "teacher-list/many-errors-deep.html",
+     [](const QString &page) {
+         benchmark::DoNotOptimize(vintari::TeacherScheduleParser::parseTeacherList(page));
+     }},
+    {"WeekNestedHeaderCells", "schedule/nested-header-cells.html",
+     [](const QString &page) { benchmark::DoNotOptimize(vintari::ScheduleParser::parseSchedule(page)); }},
+    {"TeacherWeekNestedHeaderCells", "teacher-week/nested-header-cells.html",
+     [](const QString &page) {
+         benchmark::DoNotOptimize(vintari::TeacherScheduleParser::parseSchedule(page));
+     }},
+    {"WeekCalendarNested", "week-calendar/nested.html",
+     [](const QString &page) { benchmark::DoNotOptimize(vintari::WeekCalendarParser::parse(page)); }},
+    {"CalendarNestedTables", "calendar/nested-tables.html",
+     [](const QString &page) { benchmark::DoNotOptimize(vintari::CalendarParser::parseCalendar(page)); }},
+    {"CurriculumNested", "curriculum/nested.html",
+     [](const QString &page) { benchmark::DoNotOptimize(vintari::CurriculumParser::parseCurriculum(page)); }},
+    {"ExamsNested", "exams-group/nested.html",
+     [](const QString &page) { benchmark::DoNotOptimize(vintari::ExamScheduleParser::parse(page, false)); }},
+};
+
+QString hostilePageText(const HostilePage &page)
+{
+    QFile file(QStringLiteral(VINTARI_SOURCE_DIR "/app/tests/data/parser/") + QLatin1String(page.file));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+const std::string gumboPrefix = "Gumbo/";
+const std::string readerPrefix = "Reader/";
+
+void registerHostilePages()
+{
+    for (const HostilePage &hostile : hostilePages) {
+        const QString page = hostilePageText(hostile);
+        benchmark::RegisterBenchmark((gumboPrefix + hostile.name).c_str(), [page](benchmark::State &state) {
+            const QByteArray utf8 = page.toUtf8();
+            // As the documents parse: with thousands of errors kept, gumbo alone takes seconds.
+            GumboOptions options = kGumboDefaultOptions;
+            options.max_errors = 0;
+            for (auto _ : state) {
+                GumboOutput *output =
+                    gumbo_parse_with_options(&options, utf8.constData(), static_cast<size_t>(utf8.size()));
+                benchmark::DoNotOptimize(output);
+                gumbo_destroy_output(&options, output);
+            }
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((readerPrefix + hostile.name).c_str(), [page, read = hostile.read](
+                                                                                benchmark::State &state) {
+            for (auto _ : state)
+                read(page);
+        })->Unit(benchmark::kMillisecond);
+    }
+}
+
 // The console output (coloured on a terminal only), plus the two rates compared at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -118,6 +194,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
             const auto rate = run.counters.find("bytes_per_second");
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && rate != run.counters.end()) {
                 Rates &rates = rates_[run.run_name.function_name];
@@ -142,6 +220,23 @@ public:
             rawRate / (1024 * 1024), adapterRate / (1024 * 1024), 100.0 * adapterRate / rawRate);
     }
 
+    void printHostileRatios() const
+    {
+        bool first = true;
+        for (const HostilePage &hostile : hostilePages) {
+            const auto gumbo = times_.find(gumboPrefix + hostile.name);
+            const auto reader = times_.find(readerPrefix + hostile.name);
+            if (gumbo == times_.end() || reader == times_.end())
+                continue;
+            if (first)
+                std::printf(
+                    "\nHostile pages, reader time / gumbo's bare parse time (no parse errors kept):\n");
+            first = false;
+            std::printf("  %-30s gumbo %9.2f ms, reader %9.2f ms: %.2f\n", hostile.name, gumbo->second,
+                        reader->second, reader->second / gumbo->second);
+        }
+    }
+
 private:
     struct Rates {
         double sum = 0;
@@ -149,18 +244,21 @@ private:
         [[nodiscard]] double mean() const { return sum / count; }
     };
     std::map<std::string, Rates> rates_;
+    std::map<std::string, double> times_;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    registerHostilePages();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio();
+    reporter.printHostileRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <gumbo.h>
 
+#include <optional>
 #include <string>
 
 namespace platform::html {
@@ -48,6 +49,10 @@ public:
         return QString::fromUtf8(utf8_.data(), static_cast<qsizetype>(utf8_.size()));
     }
 
+    [[nodiscard]] bool inSpace() const { return inSpace_; }
+    [[nodiscard]] std::size_t size() const { return utf8_.size(); }
+    [[nodiscard]] std::string take() { return std::move(utf8_); }
+
 private:
     std::string utf8_;
     bool inSpace_ = false;
@@ -87,7 +92,113 @@ QString textBelow(const GumboNode *scope)
     return text.toString();
 }
 
+bool startsWithSpace(const char *text)
+{
+    const auto byte = static_cast<unsigned char>(text[0]);
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f' ||
+           (byte == 0xC2 && static_cast<unsigned char>(text[1]) == 0xA0);
+}
+
 } // namespace
+
+namespace detail {
+
+// One walk over the whole page that numbers the elements and builds the page's text as textBelow
+// would for the document, noting each element's slice of it.
+PageIndex::PageIndex(const GumboNode *document)
+{
+    CollapsedText text;
+    // Elements entered since the last text: whether each begins with a space depends on that text.
+    std::vector<Entry *> awaitingText;
+    auto addText = [&](bool spaceFirst) {
+        for (Entry *entry : awaitingText)
+            entry->leadingSpace = text.inSpace() && spaceFirst;
+        awaitingText.clear();
+    };
+
+    struct Level {
+        const GumboNode *element;
+        Entry *entry;
+        unsigned int next;
+    };
+    std::vector<Level> open;
+    int hiddenDepth = 0; // open scripts and styles, whose text is no element's text
+    auto enter = [&](const GumboNode *element) {
+        const bool hidden =
+            hiddenDepth > 0 || hasTag(element, GUMBO_TAG_SCRIPT) || hasTag(element, GUMBO_TAG_STYLE);
+        if (hidden)
+            ++hiddenDepth;
+        else if (hasTag(element, GUMBO_TAG_BR)) {
+            // The space belongs to the text around the <br>, not to its own (empty) text.
+            addText(true);
+            text.space();
+        }
+        const auto position = static_cast<std::uint32_t>(elements_.size());
+        elements_.push_back(element);
+        Entry &entry = entries_[element];
+        entry.span.position = position;
+        entry.textBegin = static_cast<std::uint32_t>(text.size());
+        entry.inText = !hidden;
+        if (!hidden)
+            awaitingText.push_back(&entry);
+        open.push_back({element, &entry, 0});
+    };
+
+    const GumboVector *top = childrenOf(document);
+    for (unsigned int i = 0; top != nullptr && i < top->length; ++i) {
+        if (const GumboNode *node = nodeAt(*top, i); isElement(node))
+            enter(node);
+        while (!open.empty()) {
+            Level &level = open.back();
+            const GumboVector &children = level.element->v.element.children;
+            if (level.next == children.length) {
+                Entry &entry = *level.entry;
+                entry.span.end = static_cast<std::uint32_t>(elements_.size());
+                entry.textEnd = static_cast<std::uint32_t>(text.size());
+                if (!awaitingText.empty() && awaitingText.back() == &entry)
+                    awaitingText.pop_back();
+                if (!entry.inText)
+                    --hiddenDepth;
+                open.pop_back();
+                continue;
+            }
+            const GumboNode *child = nodeAt(children, level.next++);
+            if (isElement(child)) {
+                enter(child);
+            } else if (isText(child) && hiddenDepth == 0 && child->v.text.text[0] != '\0') {
+                addText(startsWithSpace(child->v.text.text));
+                text.append(child->v.text.text);
+            }
+        }
+    }
+    text_ = text.take();
+}
+
+std::optional<QString> PageIndex::textOf(const GumboNode *element) const
+{
+    const Entry &entry = entries_.at(element);
+    if (!entry.inText)
+        return std::nullopt;
+    QString text = QString::fromUtf8(text_.data() + entry.textBegin,
+                                     static_cast<qsizetype>(entry.textEnd - entry.textBegin));
+    if (entry.leadingSpace)
+        text.prepend(u' ');
+    return text;
+}
+
+ParsedPage::~ParsedPage()
+{
+    if (output != nullptr)
+        gumbo_destroy_output(&parseOptions(), output);
+}
+
+const PageIndex &ParsedPage::index() const
+{
+    std::call_once(indexed_, [this] { index_ = std::make_unique<PageIndex>(output->document); });
+    return *index_;
+}
+
+} // namespace detail
 
 QString Element::tagName() const
 {
@@ -105,7 +216,13 @@ QString Element::attr(QStringView name) const
 
 QString Element::text() const
 {
-    return node_ == nullptr ? QString() : textBelow(node_);
+    if (node_ == nullptr)
+        return {};
+    if (page_ != nullptr) {
+        if (std::optional<QString> text = page_->index().textOf(node_))
+            return *std::move(text);
+    }
+    return textBelow(node_);
 }
 
 QString Element::ownText() const
@@ -132,7 +249,7 @@ QList<Element> Element::children() const
     const GumboVector &children = node_->v.element.children;
     for (unsigned int i = 0; i < children.length; ++i) {
         if (const GumboNode *child = detail::nodeAt(children, i); isElement(child))
-            elements.append(Element(child));
+            elements.append(Element(child, page_));
     }
     return elements;
 }
@@ -144,7 +261,7 @@ QList<Element> Element::select(QStringView css) const
 
 QList<Element> Element::select(const Selector &selector) const
 {
-    return node_ == nullptr ? QList<Element>() : selector.collect(node_, false);
+    return node_ == nullptr ? QList<Element>() : selector.collect(node_, page_, false);
 }
 
 Element Element::selectFirst(QStringView css) const
@@ -154,25 +271,10 @@ Element Element::selectFirst(QStringView css) const
 
 Element Element::selectFirst(const Selector &selector) const
 {
-    return node_ == nullptr ? Element() : selector.collect(node_, true).value(0);
+    return node_ == nullptr ? Element() : selector.collect(node_, page_, true).value(0);
 }
 
-struct Document::Parsed {
-    // gumbo's tree points into the text it parsed, so the two live and die together.
-    QByteArray utf8;
-    GumboOutput *output = nullptr;
-
-    Parsed() = default;
-    Parsed(const Parsed &) = delete;
-    Parsed &operator=(const Parsed &) = delete;
-    ~Parsed()
-    {
-        if (output != nullptr)
-            gumbo_destroy_output(&parseOptions(), output);
-    }
-};
-
-Document::Document(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed))
+Document::Document(std::unique_ptr<detail::ParsedPage> parsed) : parsed_(std::move(parsed))
 {
 }
 Document::Document(Document &&other) noexcept = default;
@@ -181,7 +283,7 @@ Document::~Document() = default;
 
 Document Document::parse(const QString &html)
 {
-    auto parsed = std::make_unique<Parsed>();
+    auto parsed = std::make_unique<detail::ParsedPage>();
     parsed->utf8 = html.toUtf8();
     parsed->output = gumbo_parse_with_options(&parseOptions(), parsed->utf8.constData(),
                                               static_cast<size_t>(parsed->utf8.size()));
@@ -190,7 +292,7 @@ Document Document::parse(const QString &html)
 
 Element Document::root() const
 {
-    return parsed_ == nullptr ? Element() : Element(parsed_->output->root);
+    return parsed_ == nullptr ? Element() : Element(parsed_->output->root, parsed_.get());
 }
 
 QString Document::text() const
@@ -205,7 +307,8 @@ QList<Element> Document::select(QStringView css) const
 
 QList<Element> Document::select(const Selector &selector) const
 {
-    return parsed_ == nullptr ? QList<Element>() : selector.collect(parsed_->output->document, false);
+    return parsed_ == nullptr ? QList<Element>()
+                              : selector.collect(parsed_->output->document, parsed_.get(), false);
 }
 
 Element Document::selectFirst(QStringView css) const
@@ -215,7 +318,8 @@ Element Document::selectFirst(QStringView css) const
 
 Element Document::selectFirst(const Selector &selector) const
 {
-    return parsed_ == nullptr ? Element() : selector.collect(parsed_->output->document, true).value(0);
+    return parsed_ == nullptr ? Element()
+                              : selector.collect(parsed_->output->document, parsed_.get(), true).value(0);
 }
 
 } // namespace platform::html

@@ -14,8 +14,15 @@ namespace platform::html {
 
 class Selector;
 
+namespace detail {
+struct ParsedPage;
+}
+
 // A cheap handle on one element of a Document; valid while that Document lives. A default-constructed
-// handle is null (what selectFirst gives when nothing matches): every read of it is empty.
+// handle is null (what selectFirst gives when nothing matches): every read of it is empty. Reading the
+// text of nested elements, or selecting below each of them with a selector without combinators, costs
+// about as much as reading the page once: the document keeps an index of its elements for that, built
+// on first use.
 class Element {
 public:
     Element() = default;
@@ -47,9 +54,10 @@ public:
 private:
     friend class Document;
     friend class Selector;
-    explicit Element(const GumboInternalNode *node) : node_(node) {}
+    Element(const GumboInternalNode *node, const detail::ParsedPage *page) : node_(node), page_(page) {}
 
     const GumboInternalNode *node_ = nullptr;
+    const detail::ParsedPage *page_ = nullptr;
 };
 
 // A parsed page. Parsing never fails: any text, however broken, gives a document with html, head and
@@ -73,10 +81,9 @@ public:
     [[nodiscard]] Element selectFirst(const Selector &selector) const;
 
 private:
-    struct Parsed;
-    explicit Document(std::unique_ptr<Parsed> parsed);
+    explicit Document(std::unique_ptr<detail::ParsedPage> parsed);
 
-    std::unique_ptr<Parsed> parsed_;
+    std::unique_ptr<detail::ParsedPage> parsed_;
 };
 
 } // namespace platform::html

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -39,6 +40,10 @@ struct Complex {
 
 struct CompiledSelector {
     std::vector<Complex> alternatives;
+    // The selector as written: the key of its matches in a page's index.
+    QString css;
+    // No combinators: whether an element matches does not depend on where the search starts.
+    bool withoutCombinators = false;
 };
 
 } // namespace detail
@@ -331,8 +336,13 @@ bool matchesAny(const detail::CompiledSelector &compiled, const GumboNode *node,
 } // namespace
 
 Selector::Selector(QStringView css)
-    : compiled_(std::make_shared<const detail::CompiledSelector>(SelectorParser(css).parse()))
 {
+    detail::CompiledSelector compiled = SelectorParser(css).parse();
+    compiled.css = css.toString();
+    compiled.withoutCombinators =
+        std::all_of(compiled.alternatives.begin(), compiled.alternatives.end(),
+                    [](const Complex &complex) { return complex.combinators.empty(); });
+    compiled_ = std::make_shared<const detail::CompiledSelector>(std::move(compiled));
 }
 
 bool Selector::matches(Element element) const
@@ -340,14 +350,36 @@ bool Selector::matches(Element element) const
     return element.node_ != nullptr && matchesAny(*compiled_, element.node_, nullptr);
 }
 
-QList<Element> Selector::collect(const GumboInternalNode *scope, bool firstOnly) const
+QList<Element> Selector::collect(const GumboInternalNode *scope, const detail::ParsedPage *page,
+                                 bool firstOnly) const
 {
     QList<Element> found;
+    if (page != nullptr && compiled_->withoutCombinators && detail::isElement(scope)) {
+        const detail::PageIndex &index = page->index();
+        const std::vector<std::uint32_t> &matches = index.matches(compiled_->css, [&] {
+            std::vector<std::uint32_t> positions;
+            const std::vector<const GumboNode *> &elements = index.elements();
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                if (matchesAny(*compiled_, elements[i], nullptr))
+                    positions.push_back(static_cast<std::uint32_t>(i));
+            }
+            return positions;
+        });
+        const detail::PageIndex::Span span = index.spanOf(scope);
+        auto at = std::upper_bound(matches.begin(), matches.end(), span.position);
+        const auto end = std::lower_bound(at, matches.end(), span.end);
+        if (firstOnly && at != end)
+            return {Element(index.elementAt(*at), page)};
+        found.reserve(end - at);
+        for (; at != end; ++at)
+            found.append(Element(index.elementAt(*at), page));
+        return found;
+    }
     detail::walkBelow(scope, [&](const GumboNode *node) {
         if (!detail::isElement(node))
             return detail::Walk::Skip;
         if (matchesAny(*compiled_, node, scope)) {
-            found.append(Element(node));
+            found.append(Element(node, page));
             if (firstOnly)
                 return detail::Walk::Stop;
         }

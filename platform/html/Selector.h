@@ -30,8 +30,10 @@ private:
 
     // The descendants of scope that match, in document order; at most one when firstOnly. Ancestors
     // named by combinators are looked for no higher than scope, which counts itself, so that
-    // `table.select("table tr")` finds the table's rows.
-    [[nodiscard]] QList<Element> collect(const GumboInternalNode *scope, bool firstOnly) const;
+    // `table.select("table tr")` finds the table's rows. Below an element, a selector without
+    // combinators is answered from the page's index.
+    [[nodiscard]] QList<Element> collect(const GumboInternalNode *scope, const detail::ParsedPage *page,
+                                         bool firstOnly) const;
 
     std::shared_ptr<const detail::CompiledSelector> compiled_;
 };

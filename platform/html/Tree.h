@@ -1,11 +1,18 @@
-// The walk over gumbo's node tree shared by selection and text extraction. It keeps its own stack, so
-// that a deeply nested page cannot exhaust the call stack.
+// The walk over gumbo's node tree shared by selection and text extraction, and the index of a parsed
+// page. The walks keep their own stack, so that a deeply nested page cannot exhaust the call stack.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <gumbo.h>
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::html::detail {
@@ -81,5 +88,75 @@ template <typename Visit> void walkBelow(const GumboNode *scope, Visit &&visit)
         }
     }
 }
+
+// Every element of a page in document order, with where its text lies in the text of the whole page.
+// Nested tables make per-element work quadratic or worse (each row would re-read every deeper row);
+// with the index, an element's descendants that match a selector are one run of the page's matches,
+// and its text one slice of the page's text.
+class PageIndex {
+public:
+    explicit PageIndex(const GumboNode *document);
+    PageIndex(const PageIndex &) = delete;
+    PageIndex &operator=(const PageIndex &) = delete;
+
+    struct Span {
+        // Positions in document order: the element's own, and one past its last descendant.
+        std::uint32_t position = 0;
+        std::uint32_t end = 0;
+    };
+    [[nodiscard]] Span spanOf(const GumboNode *element) const { return entries_.at(element).span; }
+    [[nodiscard]] const GumboNode *elementAt(std::uint32_t position) const { return elements_[position]; }
+    [[nodiscard]] const std::vector<const GumboNode *> &elements() const { return elements_; }
+
+    // The element's text as Element::text gives it; none for the elements of a script or a style, whose
+    // text the page's text leaves out.
+    [[nodiscard]] std::optional<QString> textOf(const GumboNode *element) const;
+
+    // The positions of the page's elements that the selector named `key` matches, computed by `find`
+    // on first request.
+    template <typename Find> const std::vector<std::uint32_t> &matches(const QString &key, Find &&find) const
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = matches_.find(key);
+        if (found != matches_.end())
+            return found->second;
+        return matches_.emplace(key, find()).first->second;
+    }
+
+private:
+    struct Entry {
+        Span span;
+        // The element's slice of text_, and whether its text begins with a space that text_ holds
+        // before the slice (a run of white space that began before the element).
+        std::uint32_t textBegin = 0;
+        std::uint32_t textEnd = 0;
+        bool leadingSpace = false;
+        bool inText = true;
+    };
+
+    std::vector<const GumboNode *> elements_;
+    std::unordered_map<const GumboNode *, Entry> entries_;
+    // The collapsed text of the whole page, as UTF-8.
+    std::string text_;
+    mutable std::mutex mutex_;
+    mutable std::unordered_map<QString, std::vector<std::uint32_t>> matches_;
+};
+
+// What a Document owns: gumbo's tree, the text it points into, and the index, built on first use.
+struct ParsedPage {
+    QByteArray utf8;
+    GumboOutput *output = nullptr;
+
+    ParsedPage() = default;
+    ParsedPage(const ParsedPage &) = delete;
+    ParsedPage &operator=(const ParsedPage &) = delete;
+    ~ParsedPage();
+
+    [[nodiscard]] const PageIndex &index() const;
+
+private:
+    mutable std::once_flag indexed_;
+    mutable std::unique_ptr<PageIndex> index_;
+};
 
 } // namespace platform::html::detail

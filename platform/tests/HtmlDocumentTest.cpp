@@ -131,6 +131,8 @@ TEST(HtmlSelect, FromAnElementLooksOnlyBelowItWithItselfAsTheHighestAncestor)
         {section, "div > section > p", ""},
         {section, "section > p", "p2 p3"},
         {document.selectFirst(u"#p1"), "*", ""},
+        {outer, "td, table", "c1 c2 inner c3 c4"},
+        {document.selectFirst(u"#c2"), "td", "c3"},
     };
     for (const auto &[scope, css, expected] : cases) {
         SCOPED_TRACE((scope.attr(u"id") + " / " + css).toStdString());
@@ -218,6 +220,16 @@ TEST(HtmlElement, TextCollapsesEveryRunOfWhiteSpaceToOneSpaceWithoutTrimming)
         {"<p id=t>&lt;b&gt; &amp; \u041F\u043E\u043D\u0435\u0434\u0435\u043B\u044C\u043D\u0438\u043A</p>",
          QStringLiteral("<b> & \u041F\u043E\u043D\u0435\u0434\u0435\u043B\u044C\u043D\u0438\u043A")},
         {"<p id=t></p>", ""},
+        // An element that begins or ends inside a run of white space around it.
+        {"<p>a <b id=t> <i>x</i></b></p>", " x"},
+        {"<p>a <b><i id=t> x</i></b></p>", " x"},
+        {"<p>a <b id=t> </b> c</p>", " "},
+        {"<p>a&nbsp;<b id=t>&nbsp;x </b> </p>", " x "},
+        {"<div id=t> <span> a </span> </div>", " a "},
+        {"<p> <b id=t></b>x</p>", ""},
+        {"<p>a<br><b id=t>c</b></p>", "c"},
+        {"<p>a <br id=t> b</p>", ""},
+        {"<script id=t>var  x;</script>", "var x;"},
     };
     for (const auto &[html, expected] : cases) {
         SCOPED_TRACE(html.toStdString());
