@@ -208,4 +208,36 @@ QString dump(const Json &json)
     return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+namespace {
+
+// dump() grows its own string from nothing; for a file of a few hundred kilobytes the copies and
+// fresh pages of that growth cost more than the writing itself, so the text goes into one buffer
+// reserved up front.
+class ByteArrayOutput final : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    explicit ByteArrayOutput(QByteArray &bytes) : bytes_(bytes) {}
+
+    void write_character(char c) override { bytes_.append(c); }
+    void write_characters(const char *s, std::size_t length) override
+    {
+        bytes_.append(s, static_cast<qsizetype>(length));
+    }
+
+private:
+    QByteArray &bytes_;
+};
+
+} // namespace
+
+QByteArray dumpUtf8(const Json &json)
+{
+    constexpr qsizetype RESERVED = 1 << 20;
+    QByteArray bytes;
+    bytes.reserve(RESERVED);
+    nlohmann::detail::serializer<Json> serializer(std::make_shared<ByteArrayOutput>(bytes), ' ',
+                                                  Json::error_handler_t::replace);
+    serializer.dump(json, false, false, 0);
+    return bytes;
+}
+
 } // namespace platform::json

@@ -35,6 +35,7 @@
 #include "platform/failures/Failures.h"
 #include "platform/json/JsonFields.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -403,6 +404,8 @@ QDate readIsoDate(QStringView text);
 
 // Compact text: no indentation, no spaces between tokens.
 QString dump(const Json &json);
+// The same text as UTF-8 bytes, without a detour through UTF-16 (files written for other programs).
+QByteArray dumpUtf8(const Json &json);
 
 template <class T> T decode(const QString &text)
 {

@@ -180,6 +180,21 @@ TEST(JsonCodec, writesCompactKeysInDeclarationOrderAndReadsThemBack)
     }
 }
 
+TEST(JsonCodec, writesTheSameCompactTextAsUtf8BytesAtAnySize)
+{
+    EXPECT_EQ(dumpUtf8(toJson(fullTrip(), Defaults::Write)), fullTripText.toUtf8());
+
+    // Past the buffer reserved up front, and with broken UTF-8 replaced as dump() replaces it.
+    Json big = Json::array();
+    for (int i = 0; i < 30000; ++i) {
+        big.push_back("Станция «Северная» №" + std::to_string(i));
+    }
+    big.push_back(std::string("\xC3("));
+    const QByteArray bytes = dumpUtf8(big);
+    EXPECT_GT(bytes.size(), 1 << 20);
+    EXPECT_EQ(bytes, dump(big).toUtf8());
+}
+
 TEST(JsonCodec, readsUnknownKeysAnywhereTypeAnywhereAndDefaultsOnlyForMissingKeys)
 {
     Trip withNullLimit;

@@ -39,6 +39,15 @@ QString lowerText(QStringView text)
     return text.toString().toLower();
 }
 
+QString upperFirst(QStringView text)
+{
+    if (text.isEmpty()) {
+        return QString();
+    }
+    const qsizetype first = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
+    return text.first(first).toString().toUpper().append(text.sliced(first));
+}
+
 QStringList splitText(QStringView text, QStringView separator)
 {
     return splitText(text, {separator});

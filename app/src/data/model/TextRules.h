@@ -21,6 +21,9 @@ namespace vintari {
 // Unicode lower case, the same on every machine whatever its locale.
 [[nodiscard]] QString lowerText(QStringView text);
 
+// The text with its first character (a whole surrogate pair) in Unicode upper case, the rest as it is.
+[[nodiscard]] QString upperFirst(QStringView text);
+
 // The pieces between the separators, empty pieces kept: "a--b" split at "-" gives "a", "", "b".
 // With several separators, each position takes the first of them, in the order given, found there.
 [[nodiscard]] QStringList splitText(QStringView text, QStringView separator);

@@ -27,11 +27,15 @@ TEST(TextRules, TrimsExactlyTheSystemSpaceSet)
     EXPECT_EQ(trimStart(u"\u3000 x \u3000"_s), u"x \u3000"_s);
 }
 
-TEST(TextRules, LowerCasesWithoutRegardToTheLocale)
+TEST(TextRules, ChangesCaseWithoutRegardToTheLocale)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     EXPECT_EQ(lowerText(u"ПОНЕДЕЛЬНИК Ёж TITLE"_s), u"понедельник ёж title"_s);
+    EXPECT_EQ(upperFirst(u"iki Ёж"_s), u"Iki Ёж"_s);
+    EXPECT_EQ(upperFirst(u"ёж"_s), u"Ёж"_s);
+    EXPECT_EQ(upperFirst(u"\U00010428x"_s), u"\U00010400x"_s); // Deseret: a letter outside the BMP
+    EXPECT_EQ(upperFirst(QString()), QString());
     QLocale::setDefault(saved);
 }
 
