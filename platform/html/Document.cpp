@@ -254,14 +254,14 @@ QList<Element> Element::children() const
     return elements;
 }
 
-QList<Element> Element::select(QStringView css) const
+QList<Element> Element::select(QStringView css, qsizetype limit) const
 {
-    return select(Selector(css));
+    return select(Selector(css), limit);
 }
 
-QList<Element> Element::select(const Selector &selector) const
+QList<Element> Element::select(const Selector &selector, qsizetype limit) const
 {
-    return node_ == nullptr ? QList<Element>() : selector.collect(node_, page_, false);
+    return node_ == nullptr ? QList<Element>() : selector.collect(node_, page_, limit);
 }
 
 Element Element::selectFirst(QStringView css) const
@@ -271,7 +271,7 @@ Element Element::selectFirst(QStringView css) const
 
 Element Element::selectFirst(const Selector &selector) const
 {
-    return node_ == nullptr ? Element() : selector.collect(node_, page_, true).value(0);
+    return node_ == nullptr ? Element() : selector.collect(node_, page_, 1).value(0);
 }
 
 Document::Document(std::unique_ptr<detail::ParsedPage> parsed) : parsed_(std::move(parsed))
@@ -307,8 +307,9 @@ QList<Element> Document::select(QStringView css) const
 
 QList<Element> Document::select(const Selector &selector) const
 {
-    return parsed_ == nullptr ? QList<Element>()
-                              : selector.collect(parsed_->output->document, parsed_.get(), false);
+    return parsed_ == nullptr
+               ? QList<Element>()
+               : selector.collect(parsed_->output->document, parsed_.get(), Element::allMatches);
 }
 
 Element Document::selectFirst(QStringView css) const
@@ -319,7 +320,7 @@ Element Document::selectFirst(QStringView css) const
 Element Document::selectFirst(const Selector &selector) const
 {
     return parsed_ == nullptr ? Element()
-                              : selector.collect(parsed_->output->document, parsed_.get(), true).value(0);
+                              : selector.collect(parsed_->output->document, parsed_.get(), 1).value(0);
 }
 
 } // namespace platform::html

@@ -42,9 +42,12 @@ public:
     // The child elements, in document order.
     [[nodiscard]] QList<Element> children() const;
 
-    // Every descendant that matches, in document order. An invalid selector raises IllegalArgument.
-    [[nodiscard]] QList<Element> select(QStringView css) const;
-    [[nodiscard]] QList<Element> select(const Selector &selector) const;
+    // Every descendant that matches, in document order; only the first `limit` when given (a reader
+    // that looks at the first cells of a row). An invalid selector raises IllegalArgument.
+    [[nodiscard]] QList<Element> select(QStringView css, qsizetype limit = allMatches) const;
+    [[nodiscard]] QList<Element> select(const Selector &selector, qsizetype limit = allMatches) const;
+
+    static constexpr qsizetype allMatches = -1;
     // The first descendant that matches, or a null element.
     [[nodiscard]] Element selectFirst(QStringView css) const;
     [[nodiscard]] Element selectFirst(const Selector &selector) const;

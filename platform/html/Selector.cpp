@@ -351,8 +351,10 @@ bool Selector::matches(Element element) const
 }
 
 QList<Element> Selector::collect(const GumboInternalNode *scope, const detail::ParsedPage *page,
-                                 bool firstOnly) const
+                                 qsizetype limit) const
 {
+    if (limit == 0)
+        return {};
     QList<Element> found;
     if (page != nullptr && compiled_->withoutCombinators && detail::isElement(scope)) {
         const detail::PageIndex &index = page->index();
@@ -367,9 +369,9 @@ QList<Element> Selector::collect(const GumboInternalNode *scope, const detail::P
         });
         const detail::PageIndex::Span span = index.spanOf(scope);
         auto at = std::upper_bound(matches.begin(), matches.end(), span.position);
-        const auto end = std::lower_bound(at, matches.end(), span.end);
-        if (firstOnly && at != end)
-            return {Element(index.elementAt(*at), page)};
+        auto end = std::lower_bound(at, matches.end(), span.end);
+        if (limit > 0 && end - at > limit)
+            end = at + limit;
         found.reserve(end - at);
         for (; at != end; ++at)
             found.append(Element(index.elementAt(*at), page));
@@ -380,7 +382,7 @@ QList<Element> Selector::collect(const GumboInternalNode *scope, const detail::P
             return detail::Walk::Skip;
         if (matchesAny(*compiled_, node, scope)) {
             found.append(Element(node, page));
-            if (firstOnly)
+            if (found.size() == limit)
                 return detail::Walk::Stop;
         }
         return detail::Walk::Enter;

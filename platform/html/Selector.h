@@ -28,12 +28,12 @@ private:
     friend class Element;
     friend class Document;
 
-    // The descendants of scope that match, in document order; at most one when firstOnly. Ancestors
-    // named by combinators are looked for no higher than scope, which counts itself, so that
+    // The descendants of scope that match, in document order; at most `limit` unless it is negative.
+    // Ancestors named by combinators are looked for no higher than scope, which counts itself, so that
     // `table.select("table tr")` finds the table's rows. Below an element, a selector without
     // combinators is answered from the page's index.
     [[nodiscard]] QList<Element> collect(const GumboInternalNode *scope, const detail::ParsedPage *page,
-                                         bool firstOnly) const;
+                                         qsizetype limit) const;
 
     std::shared_ptr<const detail::CompiledSelector> compiled_;
 };

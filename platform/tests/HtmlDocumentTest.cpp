@@ -138,6 +138,10 @@ TEST(HtmlSelect, FromAnElementLooksOnlyBelowItWithItselfAsTheHighestAncestor)
         SCOPED_TRACE((scope.attr(u"id") + " / " + css).toStdString());
         EXPECT_EQ(labels(scope.select(css)), expected);
     }
+    EXPECT_EQ(labels(outer.select(u"td", 2)), "c1 c2");
+    EXPECT_EQ(labels(outer.select(u"tr td", 2)), "c1 c2");
+    EXPECT_EQ(labels(outer.select(u"td", 9)), "c1 c2 c3 c4");
+    EXPECT_EQ(labels(outer.select(u"td", 0)), "");
 }
 
 TEST(HtmlSelect, ACompiledSelectorServesManyElementsAndTellsWhetherOneMatches)

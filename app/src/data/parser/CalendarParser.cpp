@@ -4,6 +4,7 @@
 #include "data/parser/PageText.h"
 #include "platform/failures/Failures.h"
 #include "platform/html/Document.h"
+#include "platform/html/Selector.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -117,6 +118,9 @@ qint32 semesterNumber(const QString &digits)
 void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
 {
     static const QRegularExpression header(QStringLiteral("(\\d+)\\s*[Сс]еместр"));
+    // Compiled once: nested tables make this run once per table for every row below it.
+    static const platform::html::Selector captions(u"th[colspan]");
+    static const platform::html::Selector cellsOfRow(u"td");
     qint32 number = 0;
     QList<AcademicActivity> activities;
     auto close = [&] {
@@ -124,7 +128,7 @@ void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
             semesters.append(SemesterSchedule{number, activities});
     };
     for (const Element &row : table.select(u"tr")) {
-        const Element caption = row.selectFirst(u"th[colspan]");
+        const Element caption = row.selectFirst(captions);
         if (!caption.isNull()) {
             const QRegularExpressionMatch match = header.match(cellText(caption));
             if (!match.hasMatch())
@@ -134,7 +138,7 @@ void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
             activities.clear();
             continue;
         }
-        const QList<Element> cells = row.select(u"td");
+        const QList<Element> cells = row.select(cellsOfRow, 3);
         if (cells.size() < 3 || holdsBold(cells[0]))
             continue;
         // The first three cells, counted from one: start, end and title.

@@ -53,7 +53,7 @@ QList<CurriculumDiscipline> readDisciplines(const Element &table)
     for (const Element &row : table.select(u"tr")) {
         if (!row.selectFirst(u"th").isNull())
             continue;
-        const QList<Element> cells = row.select(u"td");
+        const QList<Element> cells = row.select(u"td", 11);
         if (cells.size() < 11 || holdsBold(cells[0]))
             continue;
         const QString name = cellText(cells[0]);

@@ -80,7 +80,7 @@ ExamScheduleState ExamScheduleParser::parse(const QString &page, bool isTeacher)
     for (const Element &row : table.select(u"tr")) {
         if (!row.selectFirst(u"th").isNull())
             continue;
-        const QList<Element> cells = row.select(u"td");
+        const QList<Element> cells = row.select(u"td", 4);
         if (cells.size() < 4)
             continue;
         const QString subject = cellText(cells[isTeacher ? 3 : 0]);

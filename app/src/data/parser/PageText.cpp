@@ -1,6 +1,7 @@
 #include "data/parser/PageText.h"
 
 #include "data/model/TextRules.h"
+#include "platform/html/Selector.h"
 
 namespace vintari {
 
@@ -21,7 +22,8 @@ std::optional<qint32> pageNumber(QStringView text)
 
 bool holdsBold(const platform::html::Element &element)
 {
-    return !element.selectFirst(u"b").isNull();
+    static const platform::html::Selector bold(u"b");
+    return !element.selectFirst(bold).isNull();
 }
 
 } // namespace vintari

@@ -101,7 +101,8 @@ WeekSchedule ScheduleParser::parseSchedule(const QString &page)
                 currentDay = heading;
             continue;
         }
-        const QList<Element> cells = row.select(u"td");
+        // Six are all a row ever needs; fewer still tell an all-day row (three) from a lesson.
+        const QList<Element> cells = row.select(u"td", 6);
         if (cells.size() == 3 && isDayOfWeek(cellText(cells[0]))) {
             const QString title = cellText(cells[1]);
             if (!title.isEmpty())

@@ -100,7 +100,7 @@ std::optional<TeacherSchedule> TeacherScheduleParser::parseSchedule(const QStrin
             }
             continue;
         }
-        const QList<Element> cells = row.select(u"td");
+        const QList<Element> cells = row.select(u"td", 6);
         if (cells.size() < 6 || holdsBold(cells[0]))
             continue;
         const QString subject = cellText(cells[2]);
