@@ -1,25 +1,11 @@
-// The program entry of Vintari: Qt's event loop with the root window of the QML module.
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(VintariPlugin)
+// The program entry of Vintari: the phone's main loop with the application's delegate.
+#include "launcher/AppDelegate.h"
+#include "platform/ios/foundation/ClassNames.h"
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Vintari"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QQmlApplicationEngine engine;
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreated, &app,
-        [](QObject *root, const QUrl &) {
-            if (!root)
-                QCoreApplication::exit(1);
-        },
-        Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Vintari/src/Main.qml")));
-    return app.exec();
+    vintari::LaunchArguments arguments(argc, argv);
+    ios::registerApplicationDelegateClass<vintari::AppDelegate>();
+    return ios::UIApplicationMain(arguments.argc(), arguments.argv(), std::nullopt,
+                                  ios::NSStringFromClass<vintari::AppDelegate>());
 }

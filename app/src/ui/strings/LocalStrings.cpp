@@ -6,6 +6,12 @@ LocalStrings::LocalStrings(QObject *parent) : QObject(parent)
 {
 }
 
+LocalStrings &LocalStrings::instance()
+{
+    static LocalStrings *const strings = new LocalStrings;
+    return *strings;
+}
+
 void LocalStrings::setStrings(const Strings &strings)
 {
     if (strings == m_strings) {

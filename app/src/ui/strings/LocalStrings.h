@@ -14,6 +14,9 @@ class LocalStrings : public QObject {
 public:
     explicit LocalStrings(QObject *parent = nullptr);
 
+    // The process-wide record that the views read, made on first use and kept until the process ends.
+    [[nodiscard]] static LocalStrings &instance();
+
     // The Russian record until the root view sets another.
     [[nodiscard]] const Strings &strings() const { return m_strings; }
     void setStrings(const Strings &strings);

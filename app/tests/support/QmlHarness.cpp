@@ -1,0 +1,290 @@
+#include "QmlHarness.h"
+
+#include "ui/QmlEngine.h"
+#include "ui/strings/LocalStrings.h"
+#include "ui/strings/Strings.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vintari::test {
+
+namespace {
+
+// Warnings that QML code raises outside the engine's own error list (console.warn and console.error,
+// Qt Quick's complaints) arrive through the message handler, which is process-wide.
+QMutex warningsMutex;
+bool collecting = false;
+QStringList harnessWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void collectQmlMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (category == "qml" || category == "js" || category.startsWith("qt.qml") ||
+         category.startsWith("qt.quick"))) {
+        QMutexLocker lock(&warningsMutex);
+        if (collecting)
+            harnessWarnings.append(message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// The root theme (or a plain item for a view that brings its own) around the view, mirrored for a
+// right-to-left language, with the theme's background behind the view.
+const char *const themedFrame = R"(
+import QtQuick
+import Vintari
+
+VintariTheme {
+    property bool rightToLeft: false
+    LayoutMirroring.enabled: rightToLeft
+    LayoutMirroring.childrenInherit: true
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.colorScheme.background
+    }
+    Item {
+        objectName: "harnessContent"
+        anchors.fill: parent
+    }
+}
+)";
+
+const char *const plainFrame = R"(
+import QtQuick
+
+Item {
+    property bool rightToLeft: false
+    LayoutMirroring.enabled: rightToLeft
+    LayoutMirroring.childrenInherit: true
+    Item {
+        objectName: "harnessContent"
+        anchors.fill: parent
+    }
+}
+)";
+
+bool animating(QObject *object)
+{
+    if (object->inherits("QQuickAbstractAnimation")) {
+        // An endless animation (a busy indicator) never settles and is not waited for.
+        return object->property("running").toBool() && object->property("loops").toInt() >= 0;
+    }
+    if (object->inherits("QQuickTransition"))
+        return object->property("running").toBool();
+    if (object->inherits("QQuickFlickable"))
+        return object->property("moving").toBool();
+    return false;
+}
+
+bool anyAnimating(QObject *object)
+{
+    if (animating(object))
+        return true;
+    for (QObject *child : object->children()) {
+        if (anyAnimating(child))
+            return true;
+    }
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->parent() != item && anyAnimating(child))
+                return true;
+        }
+    }
+    return false;
+}
+
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QmlHarness::QmlHarness(Look look) : look_(std::move(look)), engine_(createQmlEngine())
+{
+    {
+        QMutexLocker lock(&warningsMutex);
+        harnessWarnings.clear();
+        collecting = true;
+        previousHandler = qInstallMessageHandler(collectQmlMessages);
+    }
+    engine_->setOutputWarningsToStandardError(false);
+    QObject::connect(engine_.get(), &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+        QMutexLocker lock(&warningsMutex);
+        for (const QQmlError &error : errors)
+            harnessWarnings.append(error.toString());
+    });
+    LocalStrings::instance().setStrings(stringsFor(look_.language));
+
+    window_.resize(WIDTH, HEIGHT);
+    window_.setTitle(QStringLiteral("QmlHarness"));
+    QQmlComponent frame(engine_.get());
+    frame.setData(look_.themed ? themedFrame : plainFrame, QUrl(QStringLiteral("qrc:/QmlHarnessFrame.qml")));
+    QVariantMap frameProperties{{QStringLiteral("rightToLeft"), look_.language == AppLanguage::AR}};
+    if (look_.themed)
+        frameProperties.insert(QStringLiteral("themeMode"), look_.themeMode);
+    frame_ = frame.createWithInitialProperties(frameProperties);
+    auto *frameItem = qobject_cast<QQuickItem *>(frame_);
+    if (!frameItem) {
+        ADD_FAILURE() << "The harness frame could not be made: " << frame.errorString().toStdString();
+        return;
+    }
+    frameItem->setParentItem(window_.contentItem());
+    frameItem->setSize(QSizeF(WIDTH, HEIGHT));
+}
+
+QmlHarness::~QmlHarness()
+{
+    delete root_;
+    delete frame_;
+    QStringList seen;
+    {
+        QMutexLocker lock(&warningsMutex);
+        qInstallMessageHandler(previousHandler);
+        collecting = false;
+        seen = std::exchange(harnessWarnings, {});
+    }
+    for (const QString &warning : std::as_const(seen)) {
+        const bool expected = std::any_of(allowed_.cbegin(), allowed_.cend(), [&](const QRegularExpression &p) {
+            return p.match(warning).hasMatch();
+        });
+        if (!expected)
+            ADD_FAILURE() << "QML warning: " << warning.toStdString();
+    }
+    LocalStrings::instance().setStrings(stringsRu());
+}
+
+QObject *QmlHarness::load(const QString &file, const QVariantMap &properties)
+{
+    QQmlComponent component(engine_.get(), qmlFileUrl(file));
+    return show(component, properties);
+}
+
+QObject *QmlHarness::loadText(const QByteArray &qml, const QVariantMap &properties)
+{
+    QQmlComponent component(engine_.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/QmlHarnessView.qml")));
+    return show(component, properties);
+}
+
+QObject *QmlHarness::show(QQmlComponent &component, const QVariantMap &properties)
+{
+    delete std::exchange(root_, nullptr);
+    QQuickItem *content = frame_ ? frame_->findChild<QQuickItem *>(QStringLiteral("harnessContent")) : nullptr;
+    if (!content)
+        return nullptr;
+    root_ = component.createWithInitialProperties(properties);
+    if (!root_) {
+        ADD_FAILURE() << "The view could not be made: " << component.errorString().toStdString();
+        return nullptr;
+    }
+    if (auto *item = qobject_cast<QQuickItem *>(root_)) {
+        item->setParentItem(content);
+        item->setWidth(content->width());
+        if (item->height() <= 0)
+            item->setHeight(content->height());
+    } else if (root_->metaObject()->indexOfProperty("parent") >= 0) {
+        // A popup or dialog shows over the item it is given.
+        root_->setProperty("parent", QVariant::fromValue(content));
+    }
+    window_.show();
+    if (!QTest::qWaitForWindowExposed(&window_))
+        ADD_FAILURE() << "The harness window was never shown";
+    settle();
+    return root_;
+}
+
+void QmlHarness::settle()
+{
+    constexpr qint64 limitMs = 10000;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // Two quiet looks in a row: an animation may start from a change that the first frame made.
+    int quiet = 0;
+    while (quiet < 2) {
+        QTest::qWait(20);
+        const bool busy = (frame_ && anyAnimating(frame_)) || (root_ && anyAnimating(root_)) ||
+                          anyAnimating(window_.contentItem());
+        quiet = busy ? 0 : quiet + 1;
+        if (elapsed.elapsed() > limitMs) {
+            ADD_FAILURE() << "The view was still animating after " << limitMs << " ms";
+            return;
+        }
+    }
+}
+
+QQuickItem *QmlHarness::find(const QString &objectName) const
+{
+    return findItem(window_.contentItem(), objectName);
+}
+
+QString QmlHarness::text(const QString &objectName) const
+{
+    QQuickItem *item = find(objectName);
+    if (!item) {
+        ADD_FAILURE() << "No item named " << objectName.toStdString();
+        return {};
+    }
+    return item->property("text").toString();
+}
+
+qreal QmlHarness::opacity(const QString &objectName) const
+{
+    qreal opacity = 1;
+    for (QQuickItem *item = find(objectName); item; item = item->parentItem())
+        opacity *= item->opacity();
+    return find(objectName) ? opacity : 0;
+}
+
+QRectF QmlHarness::geometry(const QString &objectName) const
+{
+    QQuickItem *item = find(objectName);
+    if (!item) {
+        ADD_FAILURE() << "No item named " << objectName.toStdString();
+        return {};
+    }
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool QmlHarness::isShown(const QString &objectName) const
+{
+    QQuickItem *item = find(objectName);
+    if (!item || !item->isVisible() || item->window() != &window_ || opacity(objectName) <= 0)
+        return false;
+    QRectF seen = geometry(objectName).intersected(QRectF(0, 0, window_.width(), window_.height()));
+    for (QQuickItem *above = item->parentItem(); above && !seen.isEmpty(); above = above->parentItem()) {
+        if (above->clip())
+            seen = seen.intersected(above->mapRectToScene(QRectF(0, 0, above->width(), above->height())));
+    }
+    return !seen.isEmpty();
+}
+
+QImage QmlHarness::grab()
+{
+    return window_.grabWindow();
+}
+
+QStringList QmlHarness::warnings() const
+{
+    QMutexLocker lock(&warningsMutex);
+    return harnessWarnings;
+}
+
+} // namespace vintari::test

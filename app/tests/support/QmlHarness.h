@@ -1,0 +1,90 @@
+// Loads views of the QML module into a phone-sized window under test and reads what a person would see
+// there. Every QML warning or error during the harness's life fails the test.
+#pragma once
+
+#include "data/model/Settings.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class QQmlEngine;
+class QQmlComponent;
+class QQuickItem;
+
+namespace vintari::test {
+
+class QmlHarness {
+public:
+    // How the view is shown: the interface language (Arabic lays out right to left) and, unless the view
+    // brings its own root theme, the theme mode of the root theme around it.
+    struct Look {
+        AppLanguage language = AppLanguage::RU;
+        QString themeMode = QStringLiteral("DARK");
+        bool themed = true;
+    };
+
+    static constexpr int WIDTH = 390;
+    static constexpr int HEIGHT = 844;
+
+    explicit QmlHarness(Look look);
+    QmlHarness() : QmlHarness(Look{}) {}
+    ~QmlHarness();
+    QmlHarness(const QmlHarness &) = delete;
+    QmlHarness &operator=(const QmlHarness &) = delete;
+
+    // Makes the module's file (its path under the sources, "App.qml") with the initial properties and
+    // shows it across the window's width, on the theme's background, then waits until it settles. A
+    // view with no height of its own fills the window. Null, after a test failure, when it cannot be
+    // made.
+    QObject *load(const QString &file, const QVariantMap &properties = {});
+    // The same for a component written in the test.
+    QObject *loadText(const QByteArray &qml, const QVariantMap &properties = {});
+    [[nodiscard]] QObject *root() const { return root_; }
+
+    // Waits until the window has drawn a frame and no finite animation, transition or flick runs.
+    void settle();
+
+    // The first item of that name in the window (popups included), shown or not; null when none is.
+    [[nodiscard]] QQuickItem *find(const QString &objectName) const;
+    // Its "text"; a failure when there is no such item.
+    [[nodiscard]] QString text(const QString &objectName) const;
+    // Whether a person can see it: it and every item above it are visible and not fully transparent,
+    // and some of it lies in the window.
+    [[nodiscard]] bool isShown(const QString &objectName) const;
+    // Its opacity times that of every item above it.
+    [[nodiscard]] qreal opacity(const QString &objectName) const;
+    // Its rectangle in window coordinates.
+    [[nodiscard]] QRectF geometry(const QString &objectName) const;
+
+    // What the window shows now.
+    [[nodiscard]] QImage grab();
+    [[nodiscard]] QColor pixel(int x, int y) { return grab().pixelColor(x, y); }
+
+    // A warning that matches is expected by the test and fails nothing.
+    void allowWarning(const QRegularExpression &pattern) { allowed_.append(pattern); }
+    // The warnings so far, expected ones included.
+    [[nodiscard]] QStringList warnings() const;
+
+    [[nodiscard]] QQmlEngine &engine() { return *engine_; }
+    [[nodiscard]] QQuickWindow &window() { return window_; }
+
+private:
+    QObject *show(QQmlComponent &component, const QVariantMap &properties);
+
+    Look look_;
+    std::unique_ptr<QQmlEngine> engine_;
+    QQuickWindow window_;
+    QObject *frame_ = nullptr;
+    QObject *root_ = nullptr;
+    QList<QRegularExpression> allowed_;
+};
+
+} // namespace vintari::test

@@ -1,0 +1,85 @@
+// Every view of the QML module loads with its fixture properties without a single QML warning or error.
+// With VINTARI_SCREENS_DIR set, each row is also drawn to "<name>.png" there (Russian, dark), beside
+// "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
+#include "QmlHarness.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vintari {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::QmlHarness;
+
+struct SmokeRow {
+    // The test's and the picture's name.
+    const char *name;
+    // The file, by its path under the sources.
+    QString file;
+    // The fixture properties, made when the row runs; none when empty.
+    std::function<QVariantMap()> properties;
+    // A view that brings its own root theme is shown without the harness's.
+    bool themed = true;
+};
+
+// One row per view; every view that joins the module adds its own.
+const SmokeRow rows[] = {
+    {"App", u"App.qml"_s, {}, false},
+    {"VintariTheme", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"LIGHT"_s}}; }, false},
+    {"WithCalendarLocale", u"WithCalendarLocale.qml"_s, [] { return QVariantMap{{u"languageTag"_s, u"ar-RU"_s}}; }},
+    // Inactive, so that the smoke run posts no event.
+    {"TrackScreenView", u"analytics/TrackScreenView.qml"_s,
+     [] { return QVariantMap{{u"screen"_s, u"Smoke"_s}, {u"active"_s, false}}; }},
+};
+
+void PrintTo(const SmokeRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+QVariantMap fixtureOf(const SmokeRow &row)
+{
+    return row.properties ? row.properties() : QVariantMap();
+}
+
+class QmlSmoke : public ::testing::TestWithParam<SmokeRow> {};
+
+void drawVariants(const SmokeRow &row, const QString &folder)
+{
+    struct Variant {
+        const char *suffix;
+        AppLanguage language;
+        const char *themeMode;
+    };
+    for (const Variant &variant : {Variant{"", AppLanguage::RU, "DARK"}, Variant{".light", AppLanguage::RU, "LIGHT"},
+                                   Variant{".ar", AppLanguage::AR, "DARK"},
+                                   Variant{".ar.light", AppLanguage::AR, "LIGHT"}}) {
+        QmlHarness harness({variant.language, QString::fromLatin1(variant.themeMode), row.themed});
+        if (!harness.load(row.file, fixtureOf(row)))
+            return;
+        const QString path = folder + u'/' + QString::fromLatin1(row.name) + QString::fromLatin1(variant.suffix) + u".png"_s;
+        EXPECT_TRUE(harness.grab().save(path)) << path.toStdString();
+    }
+}
+
+TEST_P(QmlSmoke, LoadsWithoutWarnings)
+{
+    const SmokeRow &row = GetParam();
+    {
+        QmlHarness harness({.themed = row.themed});
+        EXPECT_NE(harness.load(row.file, fixtureOf(row)), nullptr);
+    }
+    const QString folder = qEnvironmentVariable("VINTARI_SCREENS_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        drawVariants(row, folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, QmlSmoke, ::testing::ValuesIn(rows),
+                         [](const ::testing::TestParamInfo<SmokeRow> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vintari
