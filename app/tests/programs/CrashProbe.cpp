@@ -5,6 +5,7 @@
 //   crash_probe launch [args...]: runs the main loop with the application's delegate the way main does,
 //                                 prints what the key window shows once it is drawn, then quits.
 #include "PlatformValues.h"
+#include "QuickTestSupport.h"
 #include "launcher/AppDelegate.h"
 #include "launcher/CrashRecords.h"
 #include "platform/async/Scope.h"
@@ -25,17 +26,6 @@
 
 namespace probe {
 
-QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    if (item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 class ReportingDelegate : public vintari::AppDelegate {
 public:
     bool applicationDidFinishLaunchingWithOptions(ios::UIApplication &application,
@@ -45,13 +35,13 @@ public:
         QQuickWindow *window = this->window()->quickWindow();
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, answer, &application] {
             QQuickWindow *shown = this->window()->quickWindow();
-            QQuickItem *name = findItem(shown->contentItem(), QStringLiteral("productName"));
+            QQuickItem *name = vintari::test::findVisibleItem(shown->contentItem(), QStringLiteral("productName"));
             std::printf("answer=%d\n", int(answer));
             std::printf("key=%d\n", int(application.keyWindow() == this->window()));
             std::printf("size=%dx%d\n", shown->width(), shown->height());
             std::printf("visible=%d\n", int(shown->isVisible()));
             std::printf("title=%s\n", qPrintable(shown->title()));
-            std::printf("shows=%s\n", name && name->isVisible() ? qPrintable(name->property("text").toString()) : "");
+            std::printf("shows=%s\n", name ? qPrintable(name->property("text").toString()) : "");
             std::printf("handlers=%d\n", int(vintari::platformValues().iosCrashHandlerInstalled));
             std::printf("arguments=%s\n", qPrintable(QCoreApplication::arguments().join(QLatin1Char(','))));
             std::fflush(stdout);

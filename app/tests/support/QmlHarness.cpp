@@ -1,5 +1,6 @@
 #include "QmlHarness.h"
 
+#include "QuickTestSupport.h"
 #include "ui/QmlEngine.h"
 #include "ui/strings/LocalStrings.h"
 #include "ui/strings/Strings.h"
@@ -102,17 +103,6 @@ bool anyAnimating(QObject *object)
         }
     }
     return false;
-}
-
-QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    if (item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -19,4 +19,16 @@ inline QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName)
     return nullptr;
 }
 
+// The first item named `objectName` in the tree under `root`, shown or not; null when there is none.
+inline QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace vintari::test
