@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQmlEngine>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +25,8 @@ struct SmokeRow {
     std::function<QVariantMap()> properties;
     // A view that brings its own root theme is shown without the harness's.
     bool themed = true;
+    // Action properties given a function that does nothing, so that the view shows its active form.
+    QStringList actions = {};
 };
 
 // One row per view; every view that joins the module adds its own.
@@ -34,6 +37,11 @@ const SmokeRow rows[] = {
     // Inactive, so that the smoke run posts no event.
     {"TrackScreenView", u"analytics/TrackScreenView.qml"_s,
      [] { return QVariantMap{{u"screen"_s, u"Smoke"_s}, {u"active"_s, false}}; }},
+    {"RoomChip", u"ui/navigation/RoomChip.qml"_s, [] { return QVariantMap{{u"room"_s, u"ауд. 2-207"_s}}; }},
+    {"RoomChipRoutable", u"ui/navigation/RoomChip.qml"_s, [] { return QVariantMap{{u"room"_s, u"ауд. 2-207, 2-209"_s}}; },
+     true, {u"onOpen"_s}},
+    // Without an action: the routable form needs the navigator's answer, which the smoke run never asks.
+    {"RoomBadge", u"ui/navigation/RoomBadge.qml"_s, [] { return QVariantMap{{u"room"_s, u"лаб. 403"_s}}; }},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)
@@ -41,9 +49,12 @@ void PrintTo(const SmokeRow &row, std::ostream *out)
     *out << row.name;
 }
 
-QVariantMap fixtureOf(const SmokeRow &row)
+QVariantMap fixtureOf(const SmokeRow &row, QmlHarness &harness)
 {
-    return row.properties ? row.properties() : QVariantMap();
+    QVariantMap properties = row.properties ? row.properties() : QVariantMap();
+    for (const QString &action : row.actions)
+        properties.insert(action, QVariant::fromValue(harness.engine().evaluate(u"(function () {})"_s)));
+    return properties;
 }
 
 class QmlSmoke : public ::testing::TestWithParam<SmokeRow> {};
@@ -59,7 +70,7 @@ void drawVariants(const SmokeRow &row, const QString &folder)
                                    Variant{".ar", AppLanguage::AR, "DARK"},
                                    Variant{".ar.light", AppLanguage::AR, "LIGHT"}}) {
         QmlHarness harness({variant.language, QString::fromLatin1(variant.themeMode), row.themed});
-        if (!harness.load(row.file, fixtureOf(row)))
+        if (!harness.load(row.file, fixtureOf(row, harness)))
             return;
         const QString path = folder + u'/' + QString::fromLatin1(row.name) + QString::fromLatin1(variant.suffix) + u".png"_s;
         EXPECT_TRUE(harness.grab().save(path)) << path.toStdString();
@@ -71,7 +82,7 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings)
     const SmokeRow &row = GetParam();
     {
         QmlHarness harness({.themed = row.themed});
-        EXPECT_NE(harness.load(row.file, fixtureOf(row)), nullptr);
+        EXPECT_NE(harness.load(row.file, fixtureOf(row, harness)), nullptr);
     }
     const QString folder = qEnvironmentVariable("VINTARI_SCREENS_DIR");
     if (!folder.isEmpty() && QDir().mkpath(folder))
