@@ -1,7 +1,7 @@
 #include "ui/appearance/AppearanceViewModel.h"
 
 #include "data/repository/SettingsRepository.h"
-#include "platform/failures/Failures.h"
+#include "ui/StateHolderTasks.h"
 #include "ui/theme/ColorMath.h"
 #include "ui/theme/ThemeShare.h"
 
@@ -10,18 +10,8 @@ namespace vintari {
 AppearanceViewModel::AppearanceViewModel(SettingsRepository &settingsRepository, QObject *parent)
     : QObject(parent), settingsRepository(settingsRepository), _customColors(DefaultThemeColors::Dark)
 {
-    settingsRepository.settings.collectIn(scope_, [this](AppSettings value) {
-        if (value == _settings.value())
-            return;
-        _settings.setValue(value);
-        emit settingsChanged();
-    });
-    settingsRepository.customColorsFlow.collectIn(scope_, [this](CustomThemeColors value) {
-        if (value == _customColors.value())
-            return;
-        _customColors.setValue(value);
-        emit customColorsChanged();
-    });
+    followIn(scope_, settingsRepository.settings, _settings, [this] { emit settingsChanged(); });
+    followIn(scope_, settingsRepository.customColorsFlow, _customColors, [this] { emit customColorsChanged(); });
 }
 
 void AppearanceViewModel::setTheme(ThemeMode mode)
@@ -66,18 +56,11 @@ void AppearanceViewModel::storeCustom(const CustomThemeColors &colors)
     });
 }
 
-// The task runtime's failure hook ends the process, so a failed write is caught here: it ends only
-// its own task (a later write of it is not made), and the setting shows unchanged.
+// A failed write ends only its own task (a later write of it is not made), and the setting shows
+// unchanged.
 void AppearanceViewModel::write(std::function<platform::Task<void>()> work)
 {
-    scope_.launch([work = std::move(work)]() -> platform::Task<void> {
-        try {
-            co_await work();
-        } catch (const platform::Cancelled &) {
-            throw;
-        } catch (const std::exception &) {
-        }
-    });
+    launchCatching(scope_, std::move(work));
 }
 
 } // namespace vintari

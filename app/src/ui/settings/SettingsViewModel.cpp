@@ -12,6 +12,7 @@
 #include "platform/failures/Failures.h"
 #include "ui/settings/MenuRules.h"
 #include "ui/settings/MinutesFilter.h"
+#include "ui/StateHolderTasks.h"
 
 namespace vintari {
 
@@ -49,12 +50,7 @@ template <typename T>
 void SettingsViewModel::follow(const platform::Flow<T> &source, platform::MutableStateFlow<T> state,
                                std::function<void()> changed)
 {
-    source.collectIn(scope_, [state, changed = std::move(changed)](T value) {
-        if (value == state.value())
-            return;
-        state.setValue(std::move(value));
-        changed();
-    });
+    followIn(scope_, source, std::move(state), std::move(changed));
 }
 
 template <typename T>
@@ -64,18 +60,9 @@ void SettingsViewModel::follow(const platform::Flow<T> &source, platform::Mutabl
     follow(source.map([](T value) { return std::optional<T>(std::move(value)); }), state, std::move(changed));
 }
 
-// The task runtime's failure hook ends the process, so every task catches its own failures: a failed
-// write ends that task, and the steps after it are not taken.
 void SettingsViewModel::launch(std::function<platform::Task<void>()> work)
 {
-    scope_.launch([work = std::move(work)]() -> platform::Task<void> {
-        try {
-            co_await work();
-        } catch (const platform::Cancelled &) {
-            throw;
-        } catch (const std::exception &) {
-        }
-    });
+    launchCatching(scope_, std::move(work));
 }
 
 void SettingsViewModel::sendBugReport(const QString &text, bool attachDiagnostics, const QString &contact)

@@ -148,14 +148,7 @@ void StudySetupViewModel::apply()
 
 void StudySetupViewModel::launchQuietly(std::function<platform::Task<void>()> work)
 {
-    scope_.launch([work = std::move(work)]() -> platform::Task<void> {
-        try {
-            co_await work();
-        } catch (const platform::Cancelled &) {
-            throw;
-        } catch (const std::exception &) {
-        }
-    });
+    launchCatching(scope_, std::move(work));
 }
 
 QVariant StudySetupViewModel::page(const Strings &strings, const QString &courseTitle, int step) const

@@ -6,6 +6,7 @@
 #include "platform/async/Scope.h"
 #include "platform/async/StateFlow.h"
 #include "platform/async/Task.h"
+#include "ui/StateHolderTasks.h"
 #include "ui/strings/Strings.h"
 
 #include <QList>
@@ -127,12 +128,7 @@ protected:
     void follow(const platform::Flow<T> &source, platform::MutableStateFlow<T> state,
                 std::function<void()> changed)
     {
-        source.collectIn(scope_, [state, changed = std::move(changed)](T value) {
-            if (value == state.value())
-                return;
-            state.setValue(std::move(value));
-            changed();
-        });
+        followIn(scope_, source, std::move(state), std::move(changed));
     }
 
     // Runs a refresh in the holder's scope; the screen shows only what is stored, so every failure of
