@@ -22,19 +22,18 @@ bool occursIn(Frequency frequency, WeekType weekType)
     return true;
 }
 
-std::optional<DaySchedule> dayFor(const WeekSchedule &week, QDate date)
+bool headingNamesWeekdayOf(const QString &heading, QDate date)
 {
     const int index = date.dayOfWeek() - 1;
     if (index < 0 || index >= static_cast<int>(WEEKDAY_NAMES.size())) {
-        return std::nullopt;
+        return false;
     }
-    const QStringView name(WEEKDAY_NAMES[static_cast<std::size_t>(index)]);
-    for (const DaySchedule &day : week.days) {
-        if (lowerText(day.dayOfWeek).contains(name)) {
-            return day;
-        }
-    }
-    return std::nullopt;
+    return lowerText(heading).contains(QStringView(WEEKDAY_NAMES[static_cast<std::size_t>(index)]));
+}
+
+std::optional<DaySchedule> dayFor(const WeekSchedule &week, QDate date)
+{
+    return firstDayFor(week.days, date);
 }
 
 QList<Lesson> lessonsOn(const WeekSchedule &week, QDate date, WeekType weekType)

@@ -217,7 +217,21 @@ inline constexpr std::array<std::u16string_view, 6> WEEKDAY_NAMES{u"понеде
 // Whether a lesson of this frequency takes place in a week of that parity.
 [[nodiscard]] bool occursIn(Frequency frequency, WeekType weekType);
 
-// The first day whose lower-cased heading contains the date's weekday name; absent on Sundays.
+// Whether a day's heading names the date's weekday; never on Sundays.
+[[nodiscard]] bool headingNamesWeekdayOf(const QString &heading, QDate date);
+
+// The first of the days (a group's or a teacher's) whose lower-cased heading contains the date's weekday
+// name; absent on Sundays.
+template <class Day> [[nodiscard]] std::optional<Day> firstDayFor(const QList<Day> &days, QDate date)
+{
+    for (const Day &day : days) {
+        if (headingNamesWeekdayOf(day.dayOfWeek, date)) {
+            return day;
+        }
+    }
+    return std::nullopt;
+}
+
 [[nodiscard]] std::optional<DaySchedule> dayFor(const WeekSchedule &week, QDate date);
 
 // The lessons (all-day activities) of the date's day that take place in a week of that parity.

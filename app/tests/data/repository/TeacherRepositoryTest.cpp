@@ -1,7 +1,7 @@
 #include "data/repository/TeacherRepository.h"
 
 #include "../model/ModelTestSupport.h"
-#include "../network/SiteClientsFixture.h"
+#include "SiteClientsFixture.h"
 #include "AsyncTestSupport.h"
 
 #include <QStringEncoder>
