@@ -1,4 +1,5 @@
 #include "ui/schedule/FallbackParity.h"
+#include "ui/schedule/ScheduleViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,19 @@ TEST(FallbackParityTest, WeeksAreCountedFromTheWeekOfTheFirstOfSeptember)
     };
     for (const auto &row : rows)
         EXPECT_EQ(fallbackWeekType(row.today), row.expected) << row.today.toString(Qt::ISODate).toStdString();
+}
+
+TEST(StartMinutesTest, TheStartIsReadBeforeAnyDashAndUnreadablePartsCountAsZero)
+{
+    const struct {
+        const char *time;
+        qint64 expected;
+    } rows[] = {
+        {"9:30-11:05", 570},    {"9:30 – 11:05", 570}, {"9:30—11:05", 570}, {" 13:00 — 14:30 ", 780},
+        {"10:00", 600},         {"", 0},               {"по согласованию", 0}, {"9:xx-11:05", 540},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(startMinutesOf(QString::fromUtf8(row.time)), row.expected) << row.time;
 }
 
 } // namespace
