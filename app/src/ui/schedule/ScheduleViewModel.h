@@ -194,6 +194,9 @@ private:
     platform::Task<void> autoSetup(Group group);
     platform::Task<void> setUpCalendar(QString name, bool groupChanged);
     platform::Task<void> setUpCurriculum(QString name, bool groupChanged);
+    // Clears what is stored (when something is), sets it up for the group and reports the outcome.
+    platform::Task<void> setUpAgain(QString step, bool stored, std::function<platform::Task<void>()> clear,
+                                    std::function<platform::Task<bool>()> setUp);
     void reportAutoSetup(const QString &step, bool ok);
     void askWidgetRefresh();
 

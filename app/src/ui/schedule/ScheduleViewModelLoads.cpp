@@ -215,24 +215,12 @@ Task<void> ScheduleViewModel::setUpCalendar(QString name, bool groupChanged)
         const bool needed = groupChanged || !calendar ||
                             (calendar->semesters.isEmpty() && calendar->meta.standard.isEmpty()) ||
                             (calendar->meta.semester1Start && today >= calendar->meta.semester1Start->addYears(1));
-        if (!needed)
-            co_return;
-        if (cached) {
-            try {
-                co_await calendarRepository.clearCache();
-            } catch (const Cancelled &) {
-                throw;
-            } catch (const std::exception &) {
-            }
+        if (needed) {
+            // Named first: GCC 12 destroys a capturing lambda made inside a co_await expression twice.
+            const std::function<Task<void>()> clear = [this] { return calendarRepository.clearCache(); };
+            const std::function<Task<bool>()> setUp = [this, name] { return calendarRepository.tryAutoSetup(name); };
+            co_await setUpAgain(QStringLiteral("calendar"), cached.has_value(), clear, setUp);
         }
-        bool found = false;
-        try {
-            found = co_await calendarRepository.tryAutoSetup(name);
-        } catch (const Cancelled &) {
-            throw;
-        } catch (const std::exception &) {
-        }
-        reportAutoSetup(QStringLiteral("calendar"), found);
     } catch (const Cancelled &) {
         throw;
     } catch (const std::exception &) {
@@ -247,28 +235,36 @@ Task<void> ScheduleViewModel::setUpCurriculum(QString name, bool groupChanged)
         const std::optional<Curriculum> curriculum = cached ? std::optional(cached->curriculum) : std::nullopt;
         const bool needed = groupChanged || !curriculum ||
                             (curriculum->disciplines.isEmpty() && curriculum->meta.standard.isEmpty());
-        if (!needed)
-            co_return;
-        if (cached) {
-            try {
-                co_await curriculumRepository.clearCache();
-            } catch (const Cancelled &) {
-                throw;
-            } catch (const std::exception &) {
-            }
+        if (needed) {
+            const std::function<Task<void>()> clear = [this] { return curriculumRepository.clearCache(); };
+            const std::function<Task<bool>()> setUp = [this, name] { return curriculumRepository.tryAutoSetup(name); };
+            co_await setUpAgain(QStringLiteral("curriculum"), cached.has_value(), clear, setUp);
         }
-        bool found = false;
-        try {
-            found = co_await curriculumRepository.tryAutoSetup(name);
-        } catch (const Cancelled &) {
-            throw;
-        } catch (const std::exception &) {
-        }
-        reportAutoSetup(QStringLiteral("curriculum"), found);
     } catch (const Cancelled &) {
         throw;
     } catch (const std::exception &) {
     }
+}
+
+Task<void> ScheduleViewModel::setUpAgain(QString step, bool stored, std::function<Task<void>()> clear,
+                                         std::function<Task<bool>()> setUp)
+{
+    if (stored) {
+        try {
+            co_await clear();
+        } catch (const Cancelled &) {
+            throw;
+        } catch (const std::exception &) {
+        }
+    }
+    bool found = false;
+    try {
+        found = co_await setUp();
+    } catch (const Cancelled &) {
+        throw;
+    } catch (const std::exception &) {
+    }
+    reportAutoSetup(step, found);
 }
 
 void ScheduleViewModel::reportAutoSetup(const QString &step, bool ok)
