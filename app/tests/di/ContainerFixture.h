@@ -10,8 +10,10 @@
 #include "platform/ios/foundation/Sandbox.h"
 #include "platform/json/JsonCodec.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -25,6 +27,7 @@ protected:
         ASSERT_TRUE(sandbox.isValid());
         ios::Sandbox::setRoot(sandbox.path());
         AppDependencies::Config config = AppDependencies::Config::fromBuild();
+        config.clock = Clock([this] { return QDateTime::currentMSecsSinceEpoch() + clockShift.load(); });
         config.prodBaseUrl = baseUrl();
         config.siteBaseUrl = baseUrl();
         config.navProbe = {.firstPause = std::chrono::milliseconds(10), .longestPause = std::chrono::milliseconds(20),
@@ -51,6 +54,8 @@ protected:
     }
 
     QTemporaryDir sandbox;
+    // How far the container's clock runs ahead of the system's; tests move it on.
+    std::atomic<qint64> clockShift = 0;
     std::unique_ptr<AppDependencies> container;
 };
 

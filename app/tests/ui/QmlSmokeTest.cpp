@@ -3,8 +3,15 @@
 // "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
 #include "QmlHarness.h"
 
+#include "data/model/Schedule.h"
+#include "ui/components/WeekSegments.h"
+#include "ui/icons/Drawables.h"
+#include "ui/icons/LocalIcons.h"
+#include "ui/strings/LocalStrings.h"
+
 #include <QDir>
 #include <QImage>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <gtest/gtest.h>
 
@@ -27,7 +34,62 @@ struct SmokeRow {
     bool themed = true;
     // Action properties given a function that does nothing, so that the view shows its active form.
     QStringList actions = {};
+    // Instead of a file, a component written here that shows views side by side.
+    QByteArray qml;
 };
+
+// Every drawable handle in the two colours a tab shows it in (the launcher picture as it is), beside
+// its name; fills the window in two columns.
+const char *const drawablesGallery = R"(
+import QtQuick
+import Vintari
+
+Flow {
+    required property var names
+    padding: 8
+    spacing: 4
+    Repeater {
+        model: names
+        Row {
+            required property string modelData
+            width: 183
+            spacing: 4
+            readonly property bool untinted: modelData === "ic_launcher_round"
+            Icon {
+                drawable: Res.drawable[parent.modelData]
+                color: parent.untinted ? "transparent" : Theme.colorScheme.onSurfaceVariant
+            }
+            Icon {
+                drawable: Res.drawable[parent.modelData]
+                color: parent.untinted ? "transparent" : Theme.colorScheme.primary
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: parent.modelData
+                color: Theme.colorScheme.onSurface
+                font.pixelSize: 11
+            }
+        }
+    }
+}
+)";
+
+QVariantMap drawableNames()
+{
+    QStringList names;
+    const QMetaObject &meta = Drawables::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        names.append(QString::fromLatin1(meta.property(i).name()));
+    return {{u"names"_s, names}};
+}
+
+QVariantMap weekSwitch()
+{
+    QVariantList items;
+    for (const Segment &segment : weekSegments(WeekType::NUMERATOR, LocalStrings::instance().strings()))
+        items.append(QVariant::fromValue(segment));
+    return {{u"items"_s, items}, {u"selected"_s, 0}};
+}
 
 // One row per view; every view that joins the module adds its own.
 const SmokeRow rows[] = {
@@ -42,6 +104,13 @@ const SmokeRow rows[] = {
      true, {u"onOpen"_s}},
     // Without an action: the routable form needs the navigator's answer, which the smoke run never asks.
     {"RoomBadge", u"ui/navigation/RoomBadge.qml"_s, [] { return QVariantMap{{u"room"_s, u"лаб. 403"_s}}; }},
+    {"LoadingIndicator", u"ui/components/LoadingIndicator.qml"_s},
+    {"PillSegments", u"ui/components/PillSegments.qml"_s, weekSwitch},
+    {"PressClickable", u"ui/components/PressClickable.qml"_s},
+    {"Icon", u"ui/icons/Icon.qml"_s, [] { return QVariantMap{{u"drawable"_s, QVariant::fromValue(Drawables::ms_map_fill())}}; }},
+    {"PathIcon", u"ui/icons/PathIcon.qml"_s,
+     [] { return QVariantMap{{u"image"_s, QVariant::fromValue(LocalIcons::CalendarMonth())}}; }},
+    {"Drawables", {}, drawableNames, true, {}, drawablesGallery},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)
@@ -57,6 +126,12 @@ QVariantMap fixtureOf(const SmokeRow &row, QmlHarness &harness)
     return properties;
 }
 
+QObject *loadRow(QmlHarness &harness, const SmokeRow &row)
+{
+    const QVariantMap properties = fixtureOf(row, harness);
+    return row.qml.isEmpty() ? harness.load(row.file, properties) : harness.loadText(row.qml, properties);
+}
+
 class QmlSmoke : public ::testing::TestWithParam<SmokeRow> {};
 
 void drawVariants(const SmokeRow &row, const QString &folder)
@@ -70,7 +145,7 @@ void drawVariants(const SmokeRow &row, const QString &folder)
                                    Variant{".ar", AppLanguage::AR, "DARK"},
                                    Variant{".ar.light", AppLanguage::AR, "LIGHT"}}) {
         QmlHarness harness({variant.language, QString::fromLatin1(variant.themeMode), row.themed});
-        if (!harness.load(row.file, fixtureOf(row, harness)))
+        if (!loadRow(harness, row))
             return;
         const QString path = folder + u'/' + QString::fromLatin1(row.name) + QString::fromLatin1(variant.suffix) + u".png"_s;
         EXPECT_TRUE(harness.grab().save(path)) << path.toStdString();
@@ -82,7 +157,7 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings)
     const SmokeRow &row = GetParam();
     {
         QmlHarness harness({.themed = row.themed});
-        EXPECT_NE(harness.load(row.file, fixtureOf(row, harness)), nullptr);
+        EXPECT_NE(loadRow(harness, row), nullptr);
     }
     const QString folder = qEnvironmentVariable("VINTARI_SCREENS_DIR");
     if (!folder.isEmpty() && QDir().mkpath(folder))

@@ -18,7 +18,12 @@ Item {
     layer.enabled: true
     layer.samples: 4
 
+    // The viewport scaled to fit the box, centred in it.
     Item {
+        readonly property real fit: Math.min(root.width / root.image.viewportWidth,
+                                             root.height / root.image.viewportHeight)
+        x: (root.width - width * fit) / 2
+        y: (root.height - height * fit) / 2
         width: root.image.viewportWidth
         height: root.image.viewportHeight
         transformOrigin: Item.TopLeft
@@ -26,7 +31,7 @@ Item {
             origin.x: root.image.viewportWidth / 2
             xScale: root.image.autoMirror && root.LayoutMirroring.enabled ? -1 : 1
         }
-        scale: root.width / root.image.viewportWidth
+        scale: fit
 
         Repeater {
             model: root.image.paths

@@ -1,10 +1,15 @@
 // The segmented switch as a person sees and uses it.
-#include "KitView.h"
+#include "QmlHarness.h"
 
+#include "ui/theme/Theme.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
-#include <QtQml/qqmlextensionplugin.h>
+#include <QTest>
+#include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(VintariPlugin)
+#include <stdexcept>
 
 using namespace vintari;
 using namespace vintari::test;
@@ -12,17 +17,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString pill(const QString &items, int selected)
+QByteArray pill(const QString &items, int selected)
 {
     return uR"(
-    PillSegments {
-        objectName: "pill"
-        x: 20; y: 100; width: 350
-        items: %1
-        selected: %2
-    }
+import Vintari
+
+PillSegments {
+    objectName: "pill"
+    items: %1
+    selected: %2
+}
 )"_s.arg(items)
-        .arg(selected);
+        .arg(selected)
+        .toUtf8();
 }
 
 const QString THREE = uR"([{label: "Mon"}, {label: "Tue"}, {label: "Wed"}])"_s;
@@ -38,14 +45,23 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &found)
 }
 
 // The texts the switch shows, in their order on the screen from left to right.
-QList<QQuickItem *> texts(QQuickItem *pill)
+QList<QQuickItem *> texts(const QmlHarness &harness)
 {
     QList<QQuickItem *> found;
-    collectTexts(pill, found);
+    collectTexts(harness.find(u"pill"_s), found);
     std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
         return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x();
     });
     return found;
+}
+
+QQuickItem *textNamed(const QmlHarness &harness, const QString &text)
+{
+    for (QQuickItem *item : texts(harness)) {
+        if (item->property("text").toString() == text)
+            return item;
+    }
+    throw std::runtime_error("no text " + text.toStdString());
 }
 
 QColor colorOf(QQuickItem *text)
@@ -53,18 +69,16 @@ QColor colorOf(QQuickItem *text)
     return text->property("color").value<QColor>();
 }
 
-QPointF centreOf(QQuickItem *item)
+qreal centreX(QQuickItem *item)
 {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return item->mapToScene(QPointF(item->width() / 2, 0)).x();
 }
 
-QQuickItem *textNamed(QQuickItem *pill, const QString &text)
+// The colour scheme the harness's root theme draws with.
+ColorScheme schemeOf(QmlHarness &harness)
 {
-    for (QQuickItem *item : texts(pill)) {
-        if (item->property("text").toString() == text)
-            return item;
-    }
-    throw std::runtime_error("no text " + text.toStdString());
+    auto *theme = harness.engine().singletonInstance<Theme *>(qmlTypeId("Vintari", 1, 0, "Theme"));
+    return theme->colorScheme();
 }
 
 TEST(PillSegments, isTallerOnlyWhenSomeItemHasASecondLine)
@@ -81,64 +95,68 @@ TEST(PillSegments, isTallerOnlyWhenSomeItemHasASecondLine)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.items.toStdString());
-        KitView view(pill(c.items, 0));
-        QQuickItem *segments = view.item(u"pill"_s);
-        EXPECT_EQ(segments->height(), c.height);
-        EXPECT_EQ(texts(segments).size(), c.texts);
+        QmlHarness harness;
+        ASSERT_NE(harness.loadText(pill(c.items, 0)), nullptr);
+        EXPECT_EQ(harness.geometry(u"pill"_s).height(), c.height);
+        EXPECT_EQ(texts(harness).size(), c.texts);
     }
 }
 
 TEST(PillSegments, withoutASelectionDrawsNoThumbAndEveryLabelDimmed)
 {
-    KitView view(pill(THREE, -1));
-    QQuickItem *segments = view.item(u"pill"_s);
-    EXPECT_FALSE(view.item(u"thumb"_s)->isVisible());
-    for (QQuickItem *text : texts(segments))
-        EXPECT_EQ(colorOf(text), view.schemeColor("onSurfaceVariant"));
+    QmlHarness harness;
+    ASSERT_NE(harness.loadText(pill(THREE, -1)), nullptr);
+    EXPECT_FALSE(harness.isShown(u"thumb"_s));
+    for (QQuickItem *text : texts(harness))
+        EXPECT_EQ(colorOf(text), schemeOf(harness).onSurfaceVariant);
 }
 
 TEST(PillSegments, showsTheThumbUnderTheSelectedCellAtOnceThenSlidesItToANewSelection)
 {
-    KitView view(pill(THREE, 1));
-    QQuickItem *segments = view.item(u"pill"_s);
-    QQuickItem *thumb = view.item(u"thumb"_s);
-    EXPECT_NEAR(centreOf(thumb).x(), centreOf(textNamed(segments, u"Tue"_s)).x(), 1);
-    EXPECT_EQ(colorOf(textNamed(segments, u"Tue"_s)), view.schemeColor("onSurface"));
-    EXPECT_EQ(colorOf(textNamed(segments, u"Mon"_s)), view.schemeColor("onSurfaceVariant"));
+    QmlHarness harness;
+    ASSERT_NE(harness.loadText(pill(THREE, 1)), nullptr);
+    const ColorScheme scheme = schemeOf(harness);
+    QQuickItem *thumb = harness.find(u"thumb"_s);
+    EXPECT_NEAR(centreX(thumb), centreX(textNamed(harness, u"Tue"_s)), 1);
+    EXPECT_EQ(colorOf(textNamed(harness, u"Tue"_s)), scheme.onSurface);
+    EXPECT_EQ(colorOf(textNamed(harness, u"Mon"_s)), scheme.onSurfaceVariant);
 
-    segments->setProperty("selected", 2);
+    harness.root()->setProperty("selected", 2);
     QTest::qWait(60);
-    const qreal wedX = centreOf(textNamed(segments, u"Wed"_s)).x();
-    EXPECT_LT(centreOf(thumb).x(), wedX - 10) << "the thumb jumps instead of sliding";
-    QTRY_COMPARE_WITH_TIMEOUT(qRound(centreOf(thumb).x()), qRound(wedX), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(colorOf(textNamed(segments, u"Wed"_s)), view.schemeColor("onSurface"), 1000);
-    EXPECT_EQ(colorOf(textNamed(segments, u"Tue"_s)), view.schemeColor("onSurfaceVariant"));
+    const qreal wedX = centreX(textNamed(harness, u"Wed"_s));
+    EXPECT_LT(centreX(thumb), wedX - 10) << "the thumb jumps instead of sliding";
+    harness.settle();
+    EXPECT_NEAR(centreX(thumb), wedX, 1);
+    EXPECT_EQ(colorOf(textNamed(harness, u"Wed"_s)), scheme.onSurface);
+    EXPECT_EQ(colorOf(textNamed(harness, u"Tue"_s)), scheme.onSurfaceVariant);
 }
 
 TEST(PillSegments, aTapReportsTheTappedIndexAlsoForTheSelectedCell)
 {
-    KitView view(pill(THREE, 1));
-    QQuickItem *segments = view.item(u"pill"_s);
-    QSignalSpy select(segments, SIGNAL(select(int)));
+    QmlHarness harness;
+    ASSERT_NE(harness.loadText(pill(THREE, 1)), nullptr);
+    QSignalSpy select(harness.root(), SIGNAL(select(int)));
     for (const QString &label : {u"Tue"_s, u"Wed"_s}) {
-        QTest::mouseClick(&view.window(), Qt::LeftButton, {}, centreOf(textNamed(segments, label)).toPoint());
+        QQuickItem *text = textNamed(harness, label);
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                          text->mapToScene(QPointF(text->width() / 2, text->height() / 2)).toPoint());
     }
     ASSERT_EQ(select.size(), 2);
     EXPECT_EQ(select.at(0).at(0).toInt(), 1);
     EXPECT_EQ(select.at(1).at(0).toInt(), 2);
     // The switch does not select by itself: its owner decides.
-    EXPECT_EQ(segments->property("selected").toInt(), 1);
+    EXPECT_EQ(harness.root()->property("selected").toInt(), 1);
 }
 
 TEST(PillSegments, rightToLeftPutsTheFirstCellOnTheRightWithTheThumbUnderIt)
 {
-    KitView view(pill(THREE, 0), true);
-    QQuickItem *segments = view.item(u"pill"_s);
-    const QList<QQuickItem *> shown = texts(segments);
+    QmlHarness harness({.language = AppLanguage::AR});
+    ASSERT_NE(harness.loadText(pill(THREE, 0)), nullptr);
+    const QList<QQuickItem *> shown = texts(harness);
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown.first()->property("text").toString(), u"Wed"_s);
     EXPECT_EQ(shown.last()->property("text").toString(), u"Mon"_s);
-    EXPECT_NEAR(centreOf(view.item(u"thumb"_s)).x(), centreOf(shown.last()).x(), 1);
+    EXPECT_NEAR(centreX(harness.find(u"thumb"_s)), centreX(shown.last()), 1);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // Pictures on screen: tinted in one colour, and mirrored in right-to-left layouts only when asked.
-#include "../components/KitView.h"
+#include "QmlHarness.h"
 
-#include <QtQml/qqmlextensionplugin.h>
+#include "ui/theme/Theme.h"
 
-Q_IMPORT_QML_PLUGIN(VintariPlugin)
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <gtest/gtest.h>
 
+using namespace vintari;
 using namespace vintari::test;
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,25 +34,44 @@ std::pair<int, int> tintAndStrays(const QImage &image, QRgb background)
     return {tint, strays};
 }
 
-QString iconRow(const QString &properties)
+// A 48 dp picture in red: an Icon, or a PathIcon for properties that name an image.
+QByteArray iconView(const QString &properties)
 {
     return uR"(
+import QtQuick
+import Vintari
+
+Item {
     Item {
         objectName: "picture"
         x: 100; y: 100; width: 48; height: 48
         %1 { anchors.fill: parent; size: 48; color: "#ff0000"; %2 }
     }
-)"_s.arg(properties.startsWith(u"image:"_s) ? u"PathIcon"_s : u"Icon"_s, properties);
+}
+)"_s.arg(properties.startsWith(u"image:"_s) ? u"PathIcon"_s : u"Icon"_s, properties)
+        .toUtf8();
+}
+
+QImage picture(QmlHarness &harness)
+{
+    return harness.grab().copy(harness.geometry(u"picture"_s).toAlignedRect());
+}
+
+QRgb background(QmlHarness &harness)
+{
+    auto *theme = harness.engine().singletonInstance<Theme *>(qmlTypeId("Vintari", 1, 0, "Theme"));
+    return theme->colorScheme().background.rgb();
 }
 
 TEST(Icon, drawsEveryKindOfPictureInItsTintAlone)
 {
-    for (const QString &properties : {u"drawable: Res.drawable.ms_sticky_note"_s,
-                                      u"drawable: Res.drawable.ms_map_fill"_s, u"drawable: Res.drawable.ic_footprints"_s,
-                                      u"name: \"arrow_back\""_s, u"image: LocalIcons.CalendarMonth"_s}) {
+    for (const QString &properties :
+         {u"drawable: Res.drawable.ms_sticky_note"_s, u"drawable: Res.drawable.ms_map_fill"_s,
+          u"drawable: Res.drawable.ic_footprints"_s, u"name: \"arrow_back\""_s, u"image: LocalIcons.CalendarMonth"_s}) {
         SCOPED_TRACE(properties.toStdString());
-        KitView view(iconRow(properties));
-        const auto [tint, strays] = tintAndStrays(view.grab(view.item(u"picture"_s)), view.schemeColor("background").rgb());
+        QmlHarness harness;
+        ASSERT_NE(harness.loadText(iconView(properties)), nullptr);
+        const auto [tint, strays] = tintAndStrays(picture(harness), background(harness));
         EXPECT_GT(tint, 48 * 48 / 20);
         EXPECT_EQ(strays, 0);
     }
@@ -70,11 +93,14 @@ TEST(Icon, isMirroredRightToLeftOnlyWhenItAsksForIt)
         SCOPED_TRACE(c.properties.toStdString());
         QImage leftToRight;
         {
-            KitView view(iconRow(c.properties));
-            leftToRight = view.grab(view.item(u"picture"_s));
+            QmlHarness harness;
+            ASSERT_NE(harness.loadText(iconView(c.properties)), nullptr);
+            leftToRight = picture(harness);
         }
-        KitView view(iconRow(c.properties), true);
-        const QImage rightToLeft = view.grab(view.item(u"picture"_s));
+        QmlHarness harness({.language = AppLanguage::AR});
+        ASSERT_NE(harness.loadText(iconView(c.properties)), nullptr);
+        // Right to left the picture's box itself moves to the mirrored place.
+        const QImage rightToLeft = picture(harness);
         ASSERT_NE(leftToRight, leftToRight.mirrored(true, false)) << "the picture is symmetric";
         EXPECT_EQ(rightToLeft, c.mirrored ? leftToRight.mirrored(true, false) : leftToRight);
     }
@@ -82,12 +108,12 @@ TEST(Icon, isMirroredRightToLeftOnlyWhenItAsksForIt)
 
 TEST(Icon, anUnknownNameDrawsNothingAndWarns)
 {
-    KitView view(iconRow(u"name: \"no_such_picture\""_s));
-    const auto [tint, strays] = tintAndStrays(view.grab(view.item(u"picture"_s)), view.schemeColor("background").rgb());
+    QmlHarness harness;
+    harness.allowWarning(QRegularExpression(u"Cannot open: qrc:/Vintari/symbols/no_such_picture.svg"_s));
+    ASSERT_NE(harness.loadText(iconView(u"name: \"no_such_picture\""_s)), nullptr);
+    const auto [tint, strays] = tintAndStrays(picture(harness), background(harness));
     EXPECT_EQ(tint + strays, 0);
-    const QList<QQmlError> warnings = view.takeWarnings();
-    ASSERT_FALSE(warnings.isEmpty());
-    EXPECT_TRUE(warnings.first().toString().contains(u"no_such_picture"_s)) << warnings.first().toString().toStdString();
+    EXPECT_FALSE(harness.warnings().isEmpty());
 }
 
 } // namespace
