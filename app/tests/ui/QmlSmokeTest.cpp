@@ -2,6 +2,8 @@
 // With VINTARI_SCREENS_DIR set, each row is also drawn to "<name>.png" there (Russian, dark), beside
 // "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
 #include "QmlHarness.h"
+#include "ui/theme/ColorMath.h"
+#include "ui/theme/ThemePresets.h"
 
 #include "data/model/Schedule.h"
 #include "ui/components/WeekSegments.h"
@@ -15,6 +17,7 @@
 #include <QQmlEngine>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace vintari {
@@ -95,6 +98,17 @@ QVariantMap weekSwitch()
 const SmokeRow rows[] = {
     {"App", u"App.qml"_s, {}, false},
     {"VintariTheme", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"LIGHT"_s}}; }, false},
+    {"VintariThemeDark", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"DARK"_s}}; }, false},
+    // A light custom palette: the first ready-made theme whose background is light.
+    {"VintariThemeCustom", u"ui/theme/VintariTheme.qml"_s,
+     [] {
+         const auto presets = ThemePresets::all();
+         const auto light = std::find_if(presets.begin(), presets.end(),
+                                         [](const ThemePreset &p) { return luminance(p.colors.background) > 0.5; });
+         return QVariantMap{{u"themeMode"_s, u"CUSTOM"_s},
+                            {u"customColors"_s, QVariant::fromValue(light->colors)}};
+     },
+     false},
     {"WithCalendarLocale", u"WithCalendarLocale.qml"_s, [] { return QVariantMap{{u"languageTag"_s, u"ar-RU"_s}}; }},
     // Inactive, so that the smoke run posts no event.
     {"TrackScreenView", u"analytics/TrackScreenView.qml"_s,
