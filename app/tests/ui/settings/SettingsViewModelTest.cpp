@@ -126,10 +126,12 @@ TEST_F(SettingsViewModelTest, TwoReportsAtOnceBothGoOutAndARefusedOneEndsFailed)
     holder->resetBugReportState();
     EXPECT_EQ(holder->bugReportState().value(), std::nullopt);
 
+    // A holder of its own: the second report's own outcome may still land on the first holder.
     site().setFault({.prefix = u"/api/_events"_s, .cutAfter = 0});
-    holder->sendBugReport(u"third"_s, false, u""_s);
-    waitForOutcome(*holder);
-    EXPECT_EQ(holder->bugReportState().value(), SettingsViewModel::BugReportState::FAILED);
+    const auto refused = menu();
+    refused->sendBugReport(u"third"_s, false, u""_s);
+    waitForOutcome(*refused);
+    EXPECT_EQ(refused->bugReportState().value(), SettingsViewModel::BugReportState::FAILED);
 }
 
 TEST_F(SettingsViewModelTest, TurningTheConsentOffReportsItOnceThenNothingIsQueuedUntilItIsOnAgain)
