@@ -1,0 +1,74 @@
+// The texts and colour roles of the small labels on lesson and exam cards: the parity of a lesson, its
+// type chip, and how many days are left until an exam.
+#pragma once
+
+#include "data/model/Exams.h"
+#include "data/model/Schedule.h"
+#include "ui/strings/Strings.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vintari {
+
+// The parity a lesson keeps ("числитель", "знаменатель", or their monthly forms); empty for a lesson of
+// every week and for an unknown recurrence.
+[[nodiscard]] QString frequencyLabel(Frequency frequency, const Strings &strings);
+
+// "сегодня", "завтра" or "через {n} дн." from `today` to `date`; none once the date has passed.
+[[nodiscard]] std::optional<QString> daysLeftText(QDate date, QDate today, const Strings &strings);
+
+// The type chip's text and the name of its colour role in the theme's colour scheme.
+[[nodiscard]] QString lessonTypeLabel(LessonType type, const Strings &strings);
+[[nodiscard]] QString lessonTypeColorRole(LessonType type);
+
+// What an exam card writes: the clock time, the date block (day number, short month, short weekday in
+// lower case) and the days left, all from the exam's wall-clock time; `daysLeft` is empty when none.
+struct ExamCardTexts {
+    Q_GADGET
+    Q_PROPERTY(QString time MEMBER time CONSTANT)
+    Q_PROPERTY(QString day MEMBER day CONSTANT)
+    Q_PROPERTY(QString month MEMBER month CONSTANT)
+    Q_PROPERTY(QString weekday MEMBER weekday CONSTANT)
+    Q_PROPERTY(QString daysLeft MEMBER daysLeft CONSTANT)
+public:
+    QString time;
+    QString day;
+    QString month;
+    QString weekday;
+    QString daysLeft;
+
+    friend bool operator==(const ExamCardTexts &, const ExamCardTexts &) = default;
+};
+
+[[nodiscard]] ExamCardTexts examCardTexts(const Exam &exam, QDate today, const Strings &strings);
+
+// The same rules for views. A type or frequency is taken as the view reads it from a lesson (the
+// enum's value or its number); anything else gives an empty text. Dates travel as ISO texts, so no
+// zone of the view's runtime can shift them.
+class CardTextsForQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CardTexts)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE [[nodiscard]] QString frequencyLabel(const QVariant &frequency,
+                                                     const vintari::Strings &strings) const;
+    Q_INVOKABLE [[nodiscard]] QString typeLabel(const QVariant &type, const vintari::Strings &strings) const;
+    Q_INVOKABLE [[nodiscard]] QString typeColorRole(const QVariant &type) const;
+    // Today at the university by the container's clock, as an ISO date.
+    Q_INVOKABLE [[nodiscard]] QString today() const;
+    Q_INVOKABLE [[nodiscard]] vintari::ExamCardTexts
+    examCard(const vintari::Exam &exam, const QString &todayIso, const vintari::Strings &strings) const;
+};
+
+QDebug operator<<(QDebug debug, const ExamCardTexts &value);
+
+} // namespace vintari
