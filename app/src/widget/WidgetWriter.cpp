@@ -1,0 +1,185 @@
+#include "widget/WidgetWriter.h"
+
+#include "PlatformValues.h"
+#include "data/model/AcademicCalendar.h"
+#include "data/model/Exams.h"
+#include "data/model/Schedule.h"
+#include "data/model/Settings.h"
+#include "data/repository/CalendarRepository.h"
+#include "data/repository/ScheduleRepository.h"
+#include "data/repository/SettingsRepository.h"
+#include "di/AppDependencies.h"
+#include "platform/async/Timers.h"
+#include "platform/ios/foundation/NSBundle.h"
+#include "platform/ios/foundation/NSFileManager.h"
+#include "platform/ios/foundation/NSString.h"
+#include "ui/strings/Strings.h"
+#include "ui/theme/ColorMath.h"
+#include "widget/WidgetInput.h"
+#include "widget/WidgetJson.h"
+
+#include <QLoggingCategory>
+
+#include <dlfcn.h>
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace vintari {
+
+namespace {
+
+Q_LOGGING_CATEGORY(widgetLog, "vintari.widget")
+
+const QString FALLBACK_GROUP_TEXT = QStringLiteral("Vintari");
+const QString FILE_NAME = QStringLiteral("/widget.json");
+constexpr const char *RELOAD_ENTRY = "vintari_reload_widgets";
+
+template <class T> platform::Task<T> firstValue(platform::Flow<T> flow)
+{
+    co_return co_await flow.first([](const T &) { return true; });
+}
+
+platform::Task<std::pair<CustomThemeColors, CustomThemeColors>> palettes(ThemeMode mode,
+                                                                          SettingsRepository &settings)
+{
+    switch (mode) {
+    case ThemeMode::SYSTEM:
+        co_return std::pair{DefaultThemeColors::Light, DefaultThemeColors::Dark};
+    case ThemeMode::LIGHT:
+        co_return std::pair{DefaultThemeColors::Light, DefaultThemeColors::Light};
+    case ThemeMode::DARK:
+        break;
+    case ThemeMode::CUSTOM: {
+        const CustomThemeColors custom = co_await firstValue(settings.customColorsFlow);
+        co_return std::pair{custom, custom};
+    }
+    }
+    co_return std::pair{DefaultThemeColors::Dark, DefaultThemeColors::Dark};
+}
+
+QDateTime currentInstant()
+{
+    return QDateTime::fromMSecsSinceEpoch(AppDependencies::instance().clock().nowMillis(), QTimeZone::utc());
+}
+
+// Found at run time, so that only the program that carries the entry asks for a reload; the handle of
+// the program's own image stays open for the life of the process anyway.
+void requestReload()
+{
+    void *program = dlopen(nullptr, RTLD_NOW);
+    if (!program)
+        return;
+    if (auto *entry = reinterpret_cast<void (*)()>(dlsym(program, RELOAD_ENTRY)))
+        entry();
+}
+
+platform::Task<void> writeWidgetFile()
+{
+    try {
+        co_await platform::delay(WIDGET_WRITE_DELAY);
+        const std::optional<ios::NSURL> container =
+            ios::NSFileManager::defaultManager().containerURLForSecurityApplicationGroupIdentifier(
+                widgetApplicationGroup());
+        if (!container)
+            co_return;
+        const WidgetSnapshot snapshot = co_await loadWidgetSnapshot(currentInstant(), WIDGET_FILE_DAYS);
+        // Nothing below suspends, so a refresh that comes now no longer stops this write; the file is
+        // replaced whole, and the newer task writes again after its own wait.
+        const ios::NSString text(QString::fromUtf8(encodeWidgetFile(snapshot)));
+        // A failed write leaves the previous file whole; the reload still shows whichever file is there.
+        text.writeToFile(container->path() + FILE_NAME, true, ios::NSUTF8StringEncoding);
+        requestReload();
+    } catch (const platform::Cancelled &) {
+        throw;
+    } catch (const std::exception &failure) {
+        qCWarning(widgetLog) << "The widget file was not written:" << failure.what();
+    } catch (...) {
+        qCWarning(widgetLog) << "The widget file was not written.";
+    }
+}
+
+} // namespace
+
+void refreshWidget()
+{
+    PlatformValues &values = platformValues();
+    values.widgetJob.cancel();
+    values.widgetJob = values.widgetScope.launch(writeWidgetFile);
+}
+
+platform::Task<WidgetSnapshot> loadWidgetSnapshot()
+{
+    return loadWidgetSnapshot(currentInstant());
+}
+
+platform::Task<WidgetSnapshot> loadWidgetSnapshot(QDateTime now, qint32 days)
+{
+    AppDependencies &container = AppDependencies::instance();
+    SettingsRepository &settingsRepository = container.settingsRepository();
+    ScheduleRepository &scheduleRepository = container.scheduleRepository();
+
+    const AppSettings settings = co_await firstValue(settingsRepository.settings);
+    WidgetInput input{.strings = stringsFor(settings.language)};
+    const std::optional<Group> selected = co_await firstValue(scheduleRepository.selectedGroupFlow());
+    const bool hasGroup = selected.has_value();
+
+    const std::optional<CachedSchedule> cached = co_await scheduleRepository.getCachedSchedule();
+    if (hasGroup && cached && cached->group.id == selected->id)
+        input.schedule = cached->schedule;
+    const std::optional<CachedExamSchedule> cachedExams = co_await scheduleRepository.getCachedExamSchedule();
+    if (hasGroup && cachedExams && cachedExams->groupId == selected->id) {
+        if (const auto *ready = std::get_if<ExamScheduleState::Ready>(&cachedExams->state))
+            input.exams = ready->exams;
+    }
+
+    const std::optional<QList<WeekCalendarEntry>> weekCalendar = co_await scheduleRepository.getCachedWeekCalendar();
+    const WeekType cachedType = co_await scheduleRepository.getCachedWeekType();
+    if (!weekCalendar || weekCalendar->isEmpty()) {
+        // The one parity known holds for every date of the look-ahead: without a week calendar nothing
+        // says where the weeks alternate.
+        input.weekType = [cachedType](QDate) { return cachedType; };
+    } else {
+        input.weekType = [entries = *weekCalendar](QDate date) {
+            return weekTypeForDate(date, date, WeekType::UNKNOWN, entries);
+        };
+    }
+    const std::optional<CachedCalendar> calendar =
+        co_await firstValue(container.calendarRepository().cachedCalendarFlow());
+    if (calendar)
+        input.calendar = calendar->calendar;
+
+    const std::pair<CustomThemeColors, CustomThemeColors> colours =
+        co_await palettes(settings.themeMode, settingsRepository);
+    co_return WidgetSnapshot{.group = hasGroup ? selected->name : FALLBACK_GROUP_TEXT,
+                             .nowLabel = input.strings.text(QStringLiteral("widgetNow")),
+                             .nextLabel = input.strings.text(QStringLiteral("widgetNext")),
+                             .pastLabel = input.strings.text(QStringLiteral("widgetPastLessons")),
+                             .light = colours.first,
+                             .dark = colours.second,
+                             .entries = input.timeline(now, days)};
+}
+
+QString widgetApplicationGroup()
+{
+    const std::optional<QString> profilePath =
+        ios::NSBundle::mainBundle().pathForResource(QStringLiteral("embedded"), QStringLiteral("mobileprovision"));
+    if (!profilePath)
+        return ios::builtInApplicationGroup;
+    const std::optional<QString> profile =
+        ios::NSString::stringWithContentsOfFile(*profilePath, ios::NSISOLatin1StringEncoding);
+    if (!profile)
+        return ios::builtInApplicationGroup;
+    const auto after = [](QStringView text, QStringView marker) {
+        const qsizetype at = text.indexOf(marker);
+        return at < 0 ? QStringView() : text.sliced(at + marker.size());
+    };
+    QStringView group = after(*profile, u"<key>com.apple.security.application-groups</key>");
+    group = after(group, u"<string>");
+    if (const qsizetype end = group.indexOf(u"</string>"); end >= 0)
+        group.truncate(end);
+    return group.isEmpty() ? ios::builtInApplicationGroup : group.toString();
+}
+
+} // namespace vintari
