@@ -1,20 +1,28 @@
-// The application's root view, in the root theme. Until the tab shell arrives (issue 26) it is a plain
-// page with the product's name.
+// The application's root view: the stored look (theme, palette, texts and reading direction) around
+// the tab shell, on the theme's background.
 import QtQuick
-import QtQuick.Controls
 import Vintari
 
 VintariTheme {
+    id: app
+
+    AppRoot {
+        id: appRoot
+    }
+
+    themeMode: appRoot.themeMode
+    customColors: appRoot.customColors
+    LayoutMirroring.enabled: appRoot.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
     Rectangle {
+        objectName: "appBackground"
         anchors.fill: parent
         color: Theme.colorScheme.background
 
-        Label {
-            objectName: "productName"
-            anchors.centerIn: parent
-            text: "Vintari"
-            color: Theme.colorScheme.onBackground
-            font: Theme.typography.headlineMedium.font
+        TabShell {
+            anchors.fill: parent
+            root: appRoot
         }
     }
 }

@@ -136,4 +136,10 @@ void copyText(const QString &text)
     ios::UIPasteboard::generalPasteboard().setString(text);
 }
 
+QString networkStatus()
+{
+    platformValues();
+    return QStringLiteral("unknown");
+}
+
 } // namespace vintari

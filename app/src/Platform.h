@@ -46,4 +46,7 @@ void openUrl(const QString &url);
 // Puts the text on the general pasteboard.
 void copyText(const QString &text);
 
+// The kind of network the device is on; this platform cannot tell, and always answers "unknown".
+[[nodiscard]] QString networkStatus();
+
 } // namespace vintari

@@ -1,11 +1,13 @@
 // Every view of the QML module loads with its fixture properties without a single QML warning or error.
 // With VINTARI_SCREENS_DIR set, each row is also drawn to "<name>.png" there (Russian, dark), beside
 // "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
+#include "../di/ContainerFixture.h"
 #include "QmlHarness.h"
 #include "ui/theme/ColorMath.h"
 #include "ui/theme/ThemePresets.h"
 
 #include "data/model/Schedule.h"
+#include "data/repository/SettingsRepository.h"
 #include "ui/components/WeekSegments.h"
 #include "ui/icons/Drawables.h"
 #include "ui/icons/LocalIcons.h"
@@ -39,6 +41,8 @@ struct SmokeRow {
     QStringList actions = {};
     // Instead of a file, a component written here that shows views side by side.
     QByteArray qml;
+    // The view reads its language and theme from the store, so each variant's look is stored first.
+    bool storedLook = false;
 };
 
 // Every drawable handle in the two colours a tab shows it in (the launcher picture as it is), beside
@@ -96,7 +100,8 @@ QVariantMap weekSwitch()
 
 // One row per view; every view that joins the module adds its own.
 const SmokeRow rows[] = {
-    {"App", u"App.qml"_s, {}, false},
+    {"App", u"App.qml"_s, {}, false, {}, {}, true},
+    {"SplashScreen", u"SplashScreen.qml"_s},
     {"VintariTheme", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"LIGHT"_s}}; }, false},
     {"VintariThemeDark", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"DARK"_s}}; }, false},
     // A light custom palette: the first ready-made theme whose background is light.
@@ -146,25 +151,33 @@ QObject *loadRow(QmlHarness &harness, const SmokeRow &row)
     return row.qml.isEmpty() ? harness.load(row.file, properties) : harness.loadText(row.qml, properties);
 }
 
-class QmlSmoke : public ::testing::TestWithParam<SmokeRow> {};
-
-void drawVariants(const SmokeRow &row, const QString &folder)
-{
-    struct Variant {
-        const char *suffix;
-        AppLanguage language;
-        const char *themeMode;
-    };
-    for (const Variant &variant : {Variant{"", AppLanguage::RU, "DARK"}, Variant{".light", AppLanguage::RU, "LIGHT"},
-                                   Variant{".ar", AppLanguage::AR, "DARK"},
-                                   Variant{".ar.light", AppLanguage::AR, "LIGHT"}}) {
-        QmlHarness harness({variant.language, QString::fromLatin1(variant.themeMode), row.themed});
-        if (!loadRow(harness, row))
-            return;
-        const QString path = folder + u'/' + QString::fromLatin1(row.name) + QString::fromLatin1(variant.suffix) + u".png"_s;
-        EXPECT_TRUE(harness.grab().save(path)) << path.toStdString();
+// Every row runs on a container of its own, on the demo site and a temporary sandbox, so that a view
+// that reads the store or posts events touches nothing outside the test.
+class QmlSmoke : public test::ContainerFixture, public ::testing::WithParamInterface<SmokeRow> {
+protected:
+    void drawVariants(const SmokeRow &row, const QString &folder)
+    {
+        struct Variant {
+            const char *suffix;
+            AppLanguage language;
+            ThemeMode themeMode;
+        };
+        for (const Variant &variant :
+             {Variant{"", AppLanguage::RU, ThemeMode::DARK}, Variant{".light", AppLanguage::RU, ThemeMode::LIGHT},
+              Variant{".ar", AppLanguage::AR, ThemeMode::DARK}, Variant{".ar.light", AppLanguage::AR, ThemeMode::LIGHT}}) {
+            if (row.storedLook) {
+                test::runTask(container->settingsRepository().setLanguage(variant.language));
+                test::runTask(container->settingsRepository().setThemeMode(variant.themeMode));
+            }
+            QmlHarness harness({variant.language, enumName(variant.themeMode), row.themed});
+            if (!loadRow(harness, row))
+                return;
+            const QString path =
+                folder + u'/' + QString::fromLatin1(row.name) + QString::fromLatin1(variant.suffix) + u".png"_s;
+            EXPECT_TRUE(harness.grab().save(path)) << path.toStdString();
+        }
     }
-}
+};
 
 TEST_P(QmlSmoke, LoadsWithoutWarnings)
 {

@@ -1,5 +1,6 @@
 #include "ui/settings/Diagnostics.h"
 
+#include "Platform.h"
 #include "build_settings.h"
 #include "data/model/RecordSupport.h"
 #include "platform/failures/Failures.h"
@@ -93,7 +94,7 @@ platform::Task<QString> collectDiagnostics(DiagnosticsSources sources)
     put(QStringLiteral("app"), appVersionText());
     put(QStringLiteral("platform"), sources.platform);
     put(QStringLiteral("device"), sources.device);
-    put(QStringLiteral("net"), QStringLiteral("unknown"));
+    put(QStringLiteral("net"), networkStatus());
     put(QStringLiteral("lang"), codeOf(sources.settings.language));
     put(QStringLiteral("theme"), enumName(sources.settings.themeMode));
     put(QStringLiteral("analytics"), boolText(sources.analyticsEnabled));
