@@ -1,6 +1,7 @@
 #include "ScheduleWidget.h"
 
 #include "Provider.h"
+#include "ViewRules.h"
 
 #include "platform/ios/foundation/NSFileManager.h"
 #include "platform/ios/foundation/Sandbox.h"
@@ -26,9 +27,10 @@ ios::StaticConfiguration ScheduleWidget::widget(const ios::WidgetHostEnvironment
                                                                                                    *program);
         return container ? std::optional(container->path()) : std::nullopt;
     };
+    ViewRules::registerTypes(host.bundle);
     ios::StaticConfiguration configuration(QStringLiteral("VintariSchedule"),
                                            std::make_shared<Provider>(host.bundle, containerFor, host.now),
-                                           QUrl());
+                                           QUrl(QStringLiteral("qrc:/vintari/widget/ScheduleView.qml")));
     configuration.configurationDisplayName({QStringLiteral("Vintari")})
         .description({QStringLiteral("description"), QStringLiteral("Текущая и ближайшие пары")})
         .supportedFamilies({ios::WidgetFamily::systemSmall, ios::WidgetFamily::systemMedium,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ios/uikit/UIApplication.h"
+#include "platform/ios/uikit/UIColor.h"
 #include "platform/ios/uikit/UIFeedbackGenerator.h"
 #include "platform/ios/uikit/UIGeometry.h"
 #include "platform/ios/uikit/UIPasteboard.h"

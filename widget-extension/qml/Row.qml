@@ -1,0 +1,112 @@
+// One lesson of the large layout: the time column beside the subject, the room and the status or the
+// teacher; the focused row stands on the highlight, lessons before it are muted.
+import QtQuick
+import QtQuick.Layouts
+import VintariWidget
+
+Rectangle {
+    id: row
+
+    required property var snapshot
+    required property var entry
+    required property var lesson
+    required property int lessonIndex
+    required property var colors
+    required property date date
+    required property date now
+
+    readonly property bool focused: lessonIndex === entry.focus
+    readonly property bool past: lessonIndex < entry.focus
+
+    objectName: "row" + lessonIndex
+    implicitHeight: content.implicitHeight + 10
+    radius: 10
+    color: focused ? colors.highlight : "transparent"
+
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        anchors.topMargin: 5
+        anchors.bottomMargin: 5
+        spacing: 8
+
+        ColumnLayout {
+            Layout.preferredWidth: 44
+            Layout.maximumWidth: 44
+            Layout.alignment: Qt.AlignTop
+            spacing: 1
+
+            Text {
+                objectName: "rowStart"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                text: WidgetRules.startTime(row.lesson.time)
+                font: WidgetRules.font("footnote", true)
+                color: row.past ? row.colors.muted : row.colors.accent
+            }
+            Text {
+                objectName: "rowEnd"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                text: WidgetRules.endTime(row.lesson.time)
+                font: WidgetRules.font("caption2")
+                color: row.colors.muted
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.alignment: Qt.AlignTop
+            spacing: 1
+
+            Text {
+                objectName: "rowSubject"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                text: row.lesson.subject
+                font: WidgetRules.font("subheadline", row.focused)
+                color: row.focused ? row.colors.onHighlight : row.past ? row.colors.muted : row.colors.text
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            RowLayout {
+                spacing: 6
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+
+                Text {
+                    objectName: "rowRoom"
+                    text: row.lesson.room
+                    font: WidgetRules.font("caption", true)
+                    color: row.past ? row.colors.muted : row.colors.room
+                }
+                Status {
+                    visible: row.focused
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    snapshot: row.snapshot
+                    entry: row.entry
+                    lesson: row.lesson
+                    date: row.date
+                    now: row.now
+                    textFont: WidgetRules.font("caption")
+                    textColor: row.colors.onHighlight
+                }
+                Text {
+                    objectName: "rowTeacher"
+                    visible: !row.focused
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    text: row.lesson.teacher
+                    font: WidgetRules.font("caption")
+                    color: row.colors.muted
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,409 @@
+// The widget as the host draws it: a widget file in the shared container, the plug-in's timeline taken
+// by the stand-in host at a pinned instant, and the entry drawn in a family and appearance; checked by
+// what shows (texts, visibility, colours, pixels).
+#include "QuickTestSupport.h"
+#include "WidgetTestSupport.h"
+
+#include "WidgetHost.h"
+#include "WidgetScene.h"
+#include "WidgetText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace {
+
+using ios::WidgetFamily;
+using vintari::test::findVisibleItem;
+using json = nlohmann::json;
+
+const QDateTime now(QDate(2026, 3, 2), QTime(9, 10), QTimeZone("Europe/Moscow"));
+constexpr qint64 minute = 60'000;
+
+const QList<WidgetFamily> allFamilies{WidgetFamily::systemSmall,     WidgetFamily::systemMedium,
+                                      WidgetFamily::systemLarge,     WidgetFamily::accessoryInline,
+                                      WidgetFamily::accessoryCircular, WidgetFamily::accessoryRectangular};
+
+constexpr quint32 lightSurface = 0xfff3edf7;
+constexpr quint32 darkSurface = 0xff1c1b1f;
+
+json palette(quint32 surface, quint32 text)
+{
+    return {{"primary", 0xff1565c0u},          {"secondary", 0xff2e7d32u}, {"surface", surface},
+            {"onSurface", text},               {"onSurfaceVariant", 0xff605d66u},
+            {"primaryContainer", 0xffd6e4ffu}, {"onPrimaryContainer", 0xff001b3eu}};
+}
+
+json lesson(const QString &time, qint64 startAt, qint64 endAt, const QString &subject = QStringLiteral("Физика"))
+{
+    return {{"time", time.toStdString()}, {"subject", subject.toStdString()}, {"room", "Б-112"},
+            {"teacher", "Соколов А. В."},  {"startAt", startAt},              {"endAt", endAt}};
+}
+
+// A day with two lessons, the first running now until 20 minutes from now.
+json ongoingEntry()
+{
+    const qint64 at = now.toMSecsSinceEpoch();
+    return {{"at", at},
+            {"day", ""},
+            {"week", "Числитель"},
+            {"lessons",
+             {lesson(QStringLiteral("08:50–09:30"), at - 20 * minute, at + 20 * minute,
+                     QStringLiteral("Математический анализ")),
+              lesson(QStringLiteral("09:40–11:10"), at + 30 * minute, at + 120 * minute)}},
+            {"focus", 0},
+            {"ongoing", true},
+            {"message", nullptr},
+            {"detail", nullptr}};
+}
+
+json snapshotWith(const json &entry)
+{
+    return {{"group", "ИВТ-21"},
+            {"nowLabel", "Сейчас"},
+            {"nextLabel", "Далее"},
+            {"pastLabel", "Прошло"},
+            {"light", palette(lightSurface, 0xff1c1b1fu)},
+            {"dark", palette(darkSurface, 0xffe6e1e5u)},
+            {"entries", {entry}}};
+}
+
+QColor argb(quint32 value)
+{
+    return QColor::fromRgba(value);
+}
+
+// One host for all cases: its clock stands still at `now`, its containers root is a temporary folder.
+class WidgetView : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ios::WidgetScene::useSoftwareRendering();
+        containers_ = new QTemporaryDir;
+        host_ = new ios::WidgetHost([] { return now; });
+        const std::optional<QString> error = host_->load(QStringLiteral(VINTARI_WIDGET_PLUGIN), containers_->path());
+        ASSERT_FALSE(error) << error->toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete host_;
+        delete containers_;
+    }
+
+    void SetUp() override { QFile::remove(file()); }
+
+    static QString file()
+    {
+        return containers_->filePath(QStringLiteral("group.su.korvel.vintari/widget.json"));
+    }
+
+    static void write(const json &snapshot)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file()).path()));
+        QFile out(file());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QByteArray::fromStdString(snapshot.dump()));
+    }
+
+    // The entry due now, drawn once.
+    static std::unique_ptr<ios::WidgetScene> draw(WidgetFamily family, bool dark = false,
+                                                  Qt::LayoutDirection direction = Qt::LeftToRight)
+    {
+        host_->reloadAllTimelines();
+        auto scene = std::make_unique<ios::WidgetScene>(host_->configuration(), host_->currentEntry(),
+                                                        ios::WidgetAppearance{family, dark, direction, 2}, now);
+        EXPECT_TRUE(scene->errors().isEmpty()) << scene->errors().toStdString();
+        EXPECT_NE(scene->view(), nullptr);
+        return scene;
+    }
+
+    static std::unique_ptr<ios::WidgetScene> draw(const json &snapshot, WidgetFamily family, bool dark = false)
+    {
+        write(snapshot);
+        return draw(family, dark);
+    }
+
+    static QString text(ios::WidgetScene &scene, const char *name)
+    {
+        QQuickItem *item = findVisibleItem(scene.view(), QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<not shown>");
+    }
+    static bool shows(ios::WidgetScene &scene, const char *name)
+    {
+        return findVisibleItem(scene.view(), QString::fromLatin1(name)) != nullptr;
+    }
+    static QColor color(ios::WidgetScene &scene, const char *name)
+    {
+        QQuickItem *item = findVisibleItem(scene.view(), QString::fromLatin1(name));
+        return item ? item->property("color").value<QColor>() : QColor();
+    }
+
+    // A pixel of the background: inside the container's margin for home-screen families, the corner
+    // of the frame for the lock-screen ones.
+    static QColor backgroundPixel(const QImage &image, WidgetFamily family)
+    {
+        return ios::isAccessoryFamily(family) ? image.pixelColor(0, 0) : image.pixelColor(12, image.height() / 2);
+    }
+
+    static inline QTemporaryDir *containers_ = nullptr;
+    static inline ios::WidgetHost *host_ = nullptr;
+};
+
+TEST_F(WidgetView, WithoutAFileEveryFamilyShowsTheNameOnTheSystemBackground)
+{
+    for (WidgetFamily family : allFamilies) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(ios::widgetFamilyName(family).toStdString() + (dark ? " dark" : " light"));
+            const auto scene = draw(family, dark);
+            EXPECT_EQ(text(*scene, "noData"), "Vintari");
+            EXPECT_EQ(findVisibleItem(scene->view(), QStringLiteral("noData"))->property("font").value<QFont>().pixelSize(), 17);
+            EXPECT_EQ(backgroundPixel(scene->grab(), family), dark ? QColor(Qt::black) : QColor(Qt::white));
+        }
+    }
+}
+
+TEST_F(WidgetView, RowsTakeTheStartBeforeTheFirstEnDashAndTheEndAfterTheLast)
+{
+    const struct {
+        const char16_t *time;
+        const char16_t *start;
+        const char16_t *end;
+    } cases[] = {
+        {u"09:00–10:30", u"09:00", u"10:30"},
+        {u"09:00", u"09:00", u"09:00"},
+        {u"09:00-10:30", u"09:00-10:30", u"09:00-10:30"},
+        {u"09:00––10:30–", u"09:00", u"10:30"},
+    };
+    for (const auto &row : cases) {
+        const QString time = QString::fromUtf16(row.time);
+        SCOPED_TRACE(time.toStdString());
+        json entry = ongoingEntry();
+        entry["lessons"][0]["time"] = time.toStdString();
+        const auto scene = draw(snapshotWith(entry), WidgetFamily::systemLarge);
+        EXPECT_EQ(text(*scene, "rowStart"), QString::fromUtf16(row.start));
+        EXPECT_EQ(text(*scene, "rowEnd"), QString::fromUtf16(row.end));
+    }
+}
+
+TEST_F(WidgetView, StatusCountsDownOnlyToAnInstantAfterTheEntry)
+{
+    // Running until 20 minutes from now: the now label and the time left.
+    auto scene = draw(snapshotWith(ongoingEntry()), WidgetFamily::systemMedium);
+    QQuickItem *focused = findVisibleItem(scene->view(), QStringLiteral("block0"));
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(text(*scene, "statusLabel"), "Сейчас");
+    EXPECT_EQ(findVisibleItem(focused, QStringLiteral("countdown"))->property("text").toString(), "20:00");
+    EXPECT_EQ(text(*scene, "blockTime"), "08:50–09:30");
+
+    // The next lesson starts exactly now: its label stands alone.
+    json next = ongoingEntry();
+    next["ongoing"] = false;
+    next["lessons"][0]["startAt"] = now.toMSecsSinceEpoch();
+    scene = draw(snapshotWith(next), WidgetFamily::systemMedium);
+    EXPECT_EQ(text(*scene, "statusLabel"), "Далее");
+    EXPECT_FALSE(shows(*scene, "countdown"));
+
+    // A later day: its caption alone, and the second block says nothing beside its time.
+    json later = ongoingEntry();
+    later["day"] = "Завтра";
+    later["ongoing"] = false;
+    scene = draw(snapshotWith(later), WidgetFamily::systemMedium);
+    EXPECT_EQ(text(*scene, "statusLabel"), "Завтра");
+    EXPECT_FALSE(shows(*scene, "countdown"));
+    ASSERT_TRUE(shows(*scene, "block1"));
+    EXPECT_FALSE(shows(*scene, "blockLabel"));
+    EXPECT_EQ(text(*scene, "headerCaption"), "Завтра · Числитель");
+}
+
+TEST_F(WidgetView, MediumShowsTheFollowingLessonWithTheNextLabel)
+{
+    auto scene = draw(snapshotWith(ongoingEntry()), WidgetFamily::systemMedium);
+    QQuickItem *following = findVisibleItem(scene->view(), QStringLiteral("block1"));
+    ASSERT_NE(following, nullptr);
+    EXPECT_EQ(findVisibleItem(following, QStringLiteral("blockTime"))->property("text").toString(), "09:40–11:10");
+    EXPECT_EQ(findVisibleItem(following, QStringLiteral("blockLabel"))->property("text").toString(), "Далее");
+    EXPECT_EQ(findVisibleItem(following, QStringLiteral("countdown")), nullptr);
+
+    // The small family shows the focused lesson alone.
+    scene = draw(snapshotWith(ongoingEntry()), WidgetFamily::systemSmall);
+    EXPECT_TRUE(shows(*scene, "block0"));
+    EXPECT_FALSE(shows(*scene, "block1"));
+
+    // On the last lesson of the day, one block; a focus outside the lessons, none.
+    for (const int focus : {1, 2, -1}) {
+        SCOPED_TRACE(focus);
+        json entry = ongoingEntry();
+        entry["focus"] = focus;
+        scene = draw(snapshotWith(entry), WidgetFamily::systemMedium);
+        EXPECT_EQ(shows(*scene, "block0"), focus == 1);
+        EXPECT_FALSE(shows(*scene, "block1"));
+        EXPECT_EQ(text(*scene, "headerTitle"), "ИВТ-21");
+    }
+}
+
+TEST_F(WidgetView, LargeListsTheWholeDayWithThePastMutedAndTheFocusHighlighted)
+{
+    json entry = ongoingEntry();
+    entry["focus"] = 1;
+    const auto scene = draw(snapshotWith(entry), WidgetFamily::systemLarge);
+    QQuickItem *past = findVisibleItem(scene->view(), QStringLiteral("row0"));
+    QQuickItem *focused = findVisibleItem(scene->view(), QStringLiteral("row1"));
+    ASSERT_TRUE(past && focused);
+    const QColor muted = argb(0xff605d66);
+    EXPECT_EQ(findVisibleItem(past, QStringLiteral("rowStart"))->property("color").value<QColor>(), muted);
+    EXPECT_EQ(findVisibleItem(past, QStringLiteral("rowSubject"))->property("color").value<QColor>(), muted);
+    EXPECT_EQ(findVisibleItem(past, QStringLiteral("rowTeacher"))->property("text").toString(), "Соколов А. В.");
+    EXPECT_EQ(past->property("color").value<QColor>().alpha(), 0);
+    EXPECT_EQ(focused->property("color").value<QColor>(), argb(0xffd6e4ff));
+    EXPECT_EQ(findVisibleItem(focused, QStringLiteral("rowSubject"))->property("color").value<QColor>(),
+              argb(0xff001b3e));
+    EXPECT_EQ(findVisibleItem(focused, QStringLiteral("statusLabel"))->property("text").toString(), "Сейчас");
+    EXPECT_EQ(findVisibleItem(focused, QStringLiteral("rowTeacher")), nullptr);
+}
+
+TEST_F(WidgetView, MessageReplacesTheLessonsAndItsEmptyDetailIsLeftOut)
+{
+    json entry = ongoingEntry();
+    entry["focus"] = -1;
+    entry["message"] = "Пары закончились";
+    entry["detail"] = "";
+    entry["day"] = "";
+    entry["week"] = "";
+    for (WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemLarge}) {
+        const auto scene = draw(snapshotWith(entry), family);
+        EXPECT_EQ(text(*scene, "messageText"), "Пары закончились");
+        EXPECT_FALSE(shows(*scene, "messageDetail"));
+        EXPECT_FALSE(shows(*scene, "row0"));
+        EXPECT_EQ(text(*scene, "headerCaption"), "");
+        EXPECT_EQ(text(*scene, "headerTitle"), "ИВТ-21");
+    }
+    entry["detail"] = "Следующая пара завтра";
+    const auto scene = draw(snapshotWith(entry), WidgetFamily::systemMedium);
+    EXPECT_EQ(text(*scene, "messageDetail"), "Следующая пара завтра");
+}
+
+TEST_F(WidgetView, LockScreenLayoutsWithAndWithoutAFocusedLesson)
+{
+    auto scene = draw(snapshotWith(ongoingEntry()), WidgetFamily::accessoryRectangular);
+    EXPECT_EQ(text(*scene, "rectangularTitle"), "08:50–09:30 · Б-112");
+    EXPECT_EQ(text(*scene, "rectangularLine"), "Математический анализ");
+    EXPECT_EQ(color(*scene, "countdown"), QColor::fromRgbF(0, 0, 0, 0.6));
+    scene = draw(snapshotWith(ongoingEntry()), WidgetFamily::accessoryInline);
+    EXPECT_EQ(text(*scene, "inlineText"), "08:50 Б-112 Математический анализ");
+    scene = draw(snapshotWith(ongoingEntry()), WidgetFamily::accessoryCircular);
+    EXPECT_EQ(text(*scene, "circularStart"), "08:50");
+    EXPECT_EQ(text(*scene, "circularRoom"), "Б-112");
+
+    json none = ongoingEntry();
+    none["focus"] = -1;
+    scene = draw(snapshotWith(none), WidgetFamily::accessoryRectangular);
+    EXPECT_EQ(text(*scene, "rectangularTitle"), "ИВТ-21");
+    EXPECT_EQ(text(*scene, "rectangularLine"), "");
+    scene = draw(snapshotWith(none), WidgetFamily::accessoryInline);
+    EXPECT_EQ(text(*scene, "inlineText"), "ИВТ-21");
+    scene = draw(snapshotWith(none), WidgetFamily::accessoryCircular, true);
+    EXPECT_TRUE(shows(*scene, "circularSymbol"));
+    EXPECT_FALSE(shows(*scene, "circularStart"));
+    // The host's calendar picture, drawn in the dark appearance's white.
+    const QImage symbol = scene->grab();
+    int light = 0;
+    for (int y = 0; y < symbol.height(); ++y) {
+        for (int x = 0; x < symbol.width(); ++x) {
+            light += symbol.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 200);
+
+    none["message"] = "Каникулы";
+    scene = draw(snapshotWith(none), WidgetFamily::accessoryInline);
+    EXPECT_EQ(text(*scene, "inlineText"), "Каникулы");
+    scene = draw(snapshotWith(none), WidgetFamily::accessoryRectangular);
+    EXPECT_EQ(text(*scene, "rectangularLine"), "Каникулы");
+}
+
+TEST_F(WidgetView, ColoursComeFromThePaletteOfTheSchemeAsTheirLow32Bits)
+{
+    auto scene = draw(snapshotWith(ongoingEntry()), WidgetFamily::systemSmall, true);
+    EXPECT_EQ(backgroundPixel(scene->grab(), WidgetFamily::systemSmall), argb(darkSurface));
+    EXPECT_EQ(color(*scene, "blockSubject"), argb(0xffe6e1e5));
+
+    // Bits above 31 are ignored; an alpha of 0 lets the screen behind show through.
+    json snapshot = snapshotWith(ongoingEntry());
+    snapshot["light"]["surface"] = (qint64{0x7f} << 32) | lightSurface;
+    snapshot["light"]["onSurface"] = -16777216; // 0xff000000 sign-extended
+    scene = draw(snapshot, WidgetFamily::systemSmall);
+    EXPECT_EQ(backgroundPixel(scene->grab(), WidgetFamily::systemSmall), argb(lightSurface));
+    EXPECT_EQ(color(*scene, "blockSubject"), QColor(Qt::black));
+    snapshot["light"]["surface"] = 0x00ff0000;
+    scene = draw(snapshot, WidgetFamily::systemSmall);
+    EXPECT_EQ(backgroundPixel(scene->grab(), WidgetFamily::systemSmall), QColor(Qt::white));
+}
+
+TEST(WidgetTimer, CountsDownInMinutesUnderAnHourAndInHoursFromAnHour)
+{
+    const QDateTime from = now;
+    const struct {
+        qint64 leftMillis;
+        const char *text;
+    } cases[] = {
+        {20 * 60'000, "20:00"}, {59 * 60'000 + 59'000, "59:59"}, {3600'000, "1:00:00"},
+        {3600'000 + 61'000, "1:01:01"}, {1, "0:01"}, {0, "0:00"}, {-5000, "0:00"},
+    };
+    for (const auto &row : cases) {
+        EXPECT_EQ(vintari::widget::timerText(from, from, from.addMSecs(row.leftMillis)), row.text) << row.leftMillis;
+    }
+    // Read later, it has counted down; read before its start, it shows the whole interval.
+    EXPECT_EQ(vintari::widget::timerText(from.addSecs(75), from, from.addSecs(1200)), "18:45");
+    EXPECT_EQ(vintari::widget::timerText(from.addSecs(-60), from, from.addSecs(1200)), "20:00");
+}
+
+TEST_F(WidgetView, RenderMatrixDrawsEveryFamilyInBothSchemesAtTwicePointSize)
+{
+    json message = ongoingEntry();
+    message["focus"] = -1;
+    message["message"] = "Сегодня пар нет";
+    message["detail"] = "Следующая пара в понедельник";
+    json later = ongoingEntry();
+    later["day"] = "Завтра";
+    later["ongoing"] = false;
+    const struct {
+        const char *name;
+        std::optional<json> snapshot;
+    } fixtures[] = {
+        {"nofile", std::nullopt},
+        {"message", snapshotWith(message)},
+        {"ongoing", snapshotWith(ongoingEntry())},
+        {"laterday", snapshotWith(later)},
+    };
+    const QDir folder(QStringLiteral(VINTARI_WIDGET_RENDERS));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    for (const auto &fixture : fixtures) {
+        QFile::remove(file());
+        if (fixture.snapshot) {
+            write(*fixture.snapshot);
+        }
+        for (WidgetFamily family : allFamilies) {
+            for (const bool dark : {false, true}) {
+                const QString name = QStringLiteral("%1.%2.%3.png")
+                                         .arg(QLatin1String(fixture.name), ios::widgetFamilyName(family),
+                                              QLatin1String(dark ? "dark" : "light"));
+                SCOPED_TRACE(name.toStdString());
+                const QImage image = draw(family, dark)->grab();
+                ASSERT_TRUE(image.save(folder.filePath(name)));
+                EXPECT_EQ(image.size(), (ios::widgetFamilySize(family) * 2).toSize());
+                const QColor system = dark ? QColor(Qt::black) : QColor(Qt::white);
+                const bool container = fixture.snapshot && !ios::isAccessoryFamily(family);
+                EXPECT_EQ(backgroundPixel(image, family),
+                          container ? argb(dark ? darkSurface : lightSurface) : system);
+            }
+        }
+    }
+}
+
+} // namespace
