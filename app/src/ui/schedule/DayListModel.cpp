@@ -1,0 +1,322 @@
+#include "ui/schedule/DayListModel.h"
+
+#include "di/AppDependencies.h"
+#include "ui/navigation/NavigationHelpers.h"
+#include "ui/navigation/RoutableRoom.h"
+#include "ui/schedule/AllDayLabel.h"
+#include "ui/schedule/CardTexts.h"
+#include "ui/schedule/LessonPins.h"
+#include "ui/schedule/LessonState.h"
+#include "ui/strings/Formatters.h"
+
+#include <algorithm>
+
+namespace vintari {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Time hints reach no further than twelve hours ahead.
+constexpr qint32 HINT_HORIZON_MINUTES = 720;
+// Shorter breaks get no separator.
+constexpr qint32 GAP_MINUTES = 30;
+
+QString timeHint(const Lesson &lesson, qint32 index, qint32 firstUpcomingIdx, qint32 now,
+                 const Strings &strings)
+{
+    const std::optional<std::pair<qint32, qint32>> range = parseTimeRange(lesson.time);
+    if (!range) {
+        return {};
+    }
+    const auto [start, end] = *range;
+    if (end < now) {
+        return {};
+    }
+    if (start > now) {
+        const qint32 ahead = start - now;
+        if (index != firstUpcomingIdx || ahead < 1 || ahead > HINT_HORIZON_MINUTES) {
+            return {};
+        }
+        return strings.timeIn + u' ' + strings.formatDuration(ahead);
+    }
+    const qint32 remaining = end - now;
+    return remaining >= 1 ? strings.timeRemaining + u' ' + strings.formatDuration(remaining) : QString();
+}
+
+QString routeTarget(const QString &room, bool navAvailable, const QMap<QString, bool> &navRooms)
+{
+    return navAvailable ? knownRoomToken(room, navRooms).value_or(QString()) : QString();
+}
+
+DayListItem lessonItem(const DayPageInput &input, const DayPageContent &content, qint32 j,
+                       const Strings &strings, const QMap<QString, bool> &navRooms)
+{
+    const Lesson &lesson = content.filteredLessons.at(j);
+    DayListItem item{.kind = u"lesson"_s, .key = u"lesson_"_s + QString::number(j)};
+    item.index = j;
+    item.lesson = lesson;
+    item.slotLessons = lessonsAtTime(content.freqFiltered, lesson.time);
+    item.showProgress = content.dayIsActive;
+    if (item.showProgress) {
+        const LessonState state = getLessonState(lesson.time, input.currentTime);
+        item.isPast = state == LessonState::PAST;
+        item.isCurrent = state == LessonState::CURRENT;
+        item.progress = item.isCurrent ? lessonProgress(lesson.time, input.currentTime) : 0;
+    }
+    if (input.isToday) {
+        item.timeHint =
+            timeHint(lesson, j, content.firstUpcomingIdx, getCurrentMinutes(input.currentTime), strings);
+    }
+    if (input.date) {
+        item.isPinned = isLessonPinned(lesson, item.slotLessons, input.pins, weekStartEpochDays(*input.date),
+                                       input.date->dayOfWeek());
+        if (const std::optional<LessonNote> note =
+                noteFor(input.notes, input.noteOwner, lesson.subject, *input.date)) {
+            item.hasNote = true;
+            item.note = note->text;
+        }
+    }
+    item.typeLabel = lessonTypeLabel(lesson.type, strings);
+    item.typeColorRole = lessonTypeColorRole(lesson.type);
+    item.frequencyLabel = vintari::frequencyLabel(lesson.frequency, strings);
+    item.routeTarget = routeTarget(lesson.room, input.navAvailable, navRooms);
+    if (!item.routeTarget.isEmpty()) {
+        item.routeStart = pickNavFromForLesson(lesson, content.filteredLessons, j);
+    }
+    return item;
+}
+
+DayListItem eventItem(const DayEvent &event, const DayPageInput &input, const QList<Lesson> &dayLessons,
+                      const QMap<QString, bool> &navRooms)
+{
+    DayListItem item{.kind = u"event"_s, .key = u"event_"_s + QString::number(event.id)};
+    item.event = event;
+    item.routeStart = pickNavFromForEvent(event.startMinutes(), event.room, dayLessons);
+    item.routeTarget = routeTarget(event.room, input.navAvailable, navRooms);
+    return item;
+}
+
+} // namespace
+
+bool dayIsActive(const QList<Lesson> &lessons, bool isToday, const QDateTime &now)
+{
+    if (!isToday) {
+        return false;
+    }
+    std::optional<qint32> first;
+    std::optional<qint32> last;
+    for (const Lesson &lesson : lessons) {
+        if (const std::optional<std::pair<qint32, qint32>> range = parseTimeRange(lesson.time)) {
+            first = std::min(first.value_or(range->first), range->first);
+            last = std::max(last.value_or(range->second), range->second);
+        }
+    }
+    const qint32 minutes = getCurrentMinutes(now);
+    return first && *first <= minutes && minutes <= *last;
+}
+
+qint32 firstUpcomingIndex(const QList<Lesson> &lessons, bool isToday, const QDateTime &now)
+{
+    if (!isToday) {
+        return -1;
+    }
+    for (qsizetype i = 0; i < lessons.size(); ++i) {
+        if (getLessonState(lessons.at(i).time, now) == LessonState::UPCOMING) {
+            return qint32(i);
+        }
+    }
+    return -1;
+}
+
+DayPageContent dayPageContent(const DayPageInput &input, const Strings &strings,
+                              const QMap<QString, bool> &navRooms)
+{
+    DayPageContent content;
+    if (input.daySchedule) {
+        for (const Lesson &lesson : input.daySchedule->lessons) {
+            if (occursIn(lesson.frequency, input.weekType)) {
+                content.freqFiltered.append(lesson);
+            }
+        }
+        for (const AllDayActivity &activity : input.daySchedule->allDay) {
+            if (occursIn(activity.frequency, input.weekType)) {
+                content.allDay.append(activity);
+            }
+        }
+    }
+    content.filteredLessons = input.date ? applyPins(content.freqFiltered, input.pins,
+                                                     weekStartEpochDays(*input.date), input.date->dayOfWeek())
+                                         : content.freqFiltered;
+    if (content.filteredLessons.isEmpty()) {
+        return content;
+    }
+    content.dayIsActive = dayIsActive(content.filteredLessons, input.isToday, input.currentTime);
+    content.firstUpcomingIdx = firstUpcomingIndex(content.filteredLessons, input.isToday, input.currentTime);
+
+    QList<DayListItem> &items = content.items;
+    for (qsizetype k = 0; k < content.allDay.size(); ++k) {
+        const AllDayActivity &activity = content.allDay.at(k);
+        items.append(DayListItem{.kind = u"allday"_s,
+                                 .key = u"allday_"_s + QString::number(k),
+                                 .activity = activity,
+                                 .label = allDayLabel(activity, strings).toUpper()});
+    }
+    auto event = input.events.cbegin();
+    std::optional<std::pair<qint32, qint32>> previous;
+    for (qint32 j = 0; j < content.filteredLessons.size(); ++j) {
+        const std::optional<std::pair<qint32, qint32>> range =
+            parseTimeRange(content.filteredLessons.at(j).time);
+        if (j > 0 && range && previous) {
+            const qint32 gap = range->first - previous->second;
+            if (gap >= GAP_MINUTES) {
+                items.append(DayListItem{.kind = u"gap"_s,
+                                         .key = u"gap_"_s + QString::number(j),
+                                         .label = strings.lessonGap + u' ' + strings.formatDuration(gap),
+                                         .gapMinutes = gap});
+            }
+        }
+        if (range) {
+            // An event without a readable start counts as later than every lesson, and one starting with a
+            // lesson follows it.
+            for (; event != input.events.cend(); ++event) {
+                const std::optional<qint32> start = event->startMinutes();
+                if (!start || *start >= range->first) {
+                    break;
+                }
+                items.append(eventItem(*event, input, content.filteredLessons, navRooms));
+            }
+        }
+        items.append(lessonItem(input, content, j, strings, navRooms));
+        previous = range;
+    }
+    for (; event != input.events.cend(); ++event) {
+        items.append(eventItem(*event, input, content.filteredLessons, navRooms));
+    }
+    items.append(DayListItem{.kind = u"add_event"_s, .key = u"add_event"_s});
+    return content;
+}
+
+DayListModel::DayListModel(QObject *parent)
+    : QAbstractListModel(parent), container_(&AppDependencies::instance())
+{
+    connect(container_, &AppDependencies::navRoomsChanged, this, &DayListModel::rebuild);
+}
+
+void DayListModel::setPage(const DayPageInput &page)
+{
+    if (page == page_) {
+        return;
+    }
+    page_ = page;
+    emit pageChanged();
+    askAboutRooms();
+    rebuild();
+}
+
+void DayListModel::setStrings(const Strings &strings)
+{
+    if (strings == strings_) {
+        return;
+    }
+    strings_ = strings;
+    emit stringsChanged();
+    rebuild();
+}
+
+QStringList DayListModel::allDayLabels() const
+{
+    QStringList labels;
+    for (const AllDayActivity &activity : content_.allDay) {
+        labels.append(allDayLabel(activity, strings_).toUpper());
+    }
+    return labels;
+}
+
+QString DayListModel::dateText() const
+{
+    return page_.date ? dayMonth(strings_, *page_.date, false) : QString();
+}
+
+int DayListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(content_.items.size());
+}
+
+QVariant DayListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const DayListItem &item = content_.items.at(index.row());
+    switch (role) {
+    case KindRole:
+        return item.kind;
+    case KeyRole:
+        return item.key;
+    case ItemRole:
+        return QVariant::fromValue(item);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> DayListModel::roleNames() const
+{
+    return {{KindRole, "kind"}, {KeyRole, "key"}, {ItemRole, "item"}};
+}
+
+void DayListModel::askAboutRooms()
+{
+    if (!page_.navAvailable || !container_) {
+        return;
+    }
+    auto ask = [this](const QString &room) {
+        if (const std::optional<QString> token = firstRoomToken(room)) {
+            container_->requestNavRoom(*token);
+        }
+    };
+    if (page_.daySchedule) {
+        for (const Lesson &lesson : page_.daySchedule->lessons) {
+            ask(lesson.room);
+        }
+    }
+    for (const DayEvent &event : page_.events) {
+        ask(event.room);
+    }
+}
+
+void DayListModel::rebuild()
+{
+    const QMap<QString, bool> navRooms = container_ ? container_->navRooms().value() : QMap<QString, bool>();
+    DayPageContent next = dayPageContent(page_, strings_, navRooms);
+    const auto sameKeys =
+        std::equal(next.items.cbegin(), next.items.cend(), content_.items.cbegin(), content_.items.cend(),
+                   [](const DayListItem &a, const DayListItem &b) { return a.key == b.key; });
+    if (sameKeys) {
+        const QList<DayListItem> before = std::exchange(content_.items, {});
+        content_ = std::move(next);
+        for (qsizetype row = 0; row < content_.items.size(); ++row) {
+            if (content_.items.at(row) != before.at(row)) {
+                emit dataChanged(index(int(row)), index(int(row)), {ItemRole});
+            }
+        }
+    } else {
+        beginResetModel();
+        content_ = std::move(next);
+        endResetModel();
+    }
+    emit contentChanged();
+}
+
+QDebug operator<<(QDebug debug, const DayPageInput &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const DayListItem &value)
+{
+    return debugRecord(debug, value);
+}
+
+} // namespace vintari
