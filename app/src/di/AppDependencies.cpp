@@ -60,7 +60,8 @@ AppDependencies::Config AppDependencies::Config::fromBuild()
 }
 
 AppDependencies::AppDependencies(Config config)
-    : config_(std::move(config)), signalScope_(std::make_unique<platform::Scope>(platform::mainExecutor()))
+    : config_(std::move(config)), signalScope_(std::make_unique<platform::Scope>(platform::mainExecutor())),
+      processScope_(std::make_unique<platform::Scope>(platform::mainExecutor()))
 {
     // QML reads the properties on the main thread, whichever thread touched the container first.
     if (QCoreApplication *application = QCoreApplication::instance(); application && thread() != application->thread())
@@ -73,6 +74,8 @@ AppDependencies::~AppDependencies()
 {
     AppDependencies *self = this;
     installedContainer.compare_exchange_strong(self, nullptr);
+    // Its tasks use the collaborators, which go after it.
+    processScope_.reset();
     signalScope_.reset();
 }
 

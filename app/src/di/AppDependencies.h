@@ -123,6 +123,10 @@ public:
     // The first read blocks the calling thread while the anonymous id and the consent flag are read.
     [[nodiscard]] AnalyticsClient &analytics();
 
+    // Where work runs that must outlive the screen that started it (a choice saved as its screen
+    // closes); tasks start on the main thread and end at the latest with the container.
+    [[nodiscard]] platform::Scope &processScope() { return *processScope_; }
+
     // False until a probe of the navigator's building list succeeds.
     [[nodiscard]] platform::StateFlow<bool> navAvailable() const;
     // Room → whether the navigator knows it; entries are only ever added.
@@ -178,6 +182,7 @@ private:
     Lazy<AnalyticsClient> analytics_;
     // Forwards the state streams to QML's change signals, on the main thread; ends first.
     std::unique_ptr<platform::Scope> signalScope_;
+    std::unique_ptr<platform::Scope> processScope_;
 };
 
 } // namespace vintari

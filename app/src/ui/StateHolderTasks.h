@@ -8,7 +8,12 @@
 #include "platform/async/Task.h"
 #include "platform/failures/Failures.h"
 
+#include <QLoggingCategory>
+#include <QString>
+
+#include <exception>
 #include <functional>
+#include <optional>
 
 namespace vintari {
 
@@ -36,6 +41,46 @@ inline void launchCatching(platform::Scope &scope, std::function<platform::Task<
         } catch (const std::exception &) {
         }
     });
+}
+
+namespace detail {
+inline void logFailure(const QLoggingCategory &category, const char *what, const std::exception &failure)
+{
+    qCWarning(category) << what << "failed:" << failure.what();
+}
+} // namespace detail
+
+// Runs the work in the scope; a failure other than cancellation is logged as `what` failing and ends
+// the work only. For writes that nobody waits for.
+inline void launchLogged(platform::Scope &scope, const QLoggingCategory &category, const char *what,
+                         std::function<platform::Task<void>()> work)
+{
+    scope.launch([&category, what, work = std::move(work)]() -> platform::Task<void> {
+        try {
+            co_await work();
+        } catch (const platform::Cancelled &) {
+            throw;
+        } catch (const std::exception &failure) {
+            detail::logFailure(category, what, failure);
+        }
+    });
+}
+
+// A failure's message as a state holder keeps it; none for a failure that has no message.
+[[nodiscard]] inline std::optional<QString> failureMessage(const std::exception &failure)
+{
+    const QString message = QString::fromUtf8(failure.what());
+    return message.isEmpty() ? std::nullopt : std::optional(message);
+}
+
+// Writes the value; `changed` runs only when it differs from the current one. Main thread only.
+template <typename T>
+void writeState(const platform::MutableStateFlow<T> &state, T value, const std::function<void()> &changed)
+{
+    if (state.value() == value)
+        return;
+    state.setValue(std::move(value));
+    changed();
 }
 
 } // namespace vintari

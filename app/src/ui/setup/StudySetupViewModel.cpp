@@ -7,17 +7,6 @@
 
 namespace vintari {
 
-namespace {
-
-// A failure's message as the picker keeps it; none for a failure that has no message.
-std::optional<QString> messageOf(const std::exception &failure)
-{
-    const QString message = QString::fromUtf8(failure.what());
-    return message.isEmpty() ? std::nullopt : std::optional(message);
-}
-
-} // namespace
-
 StudySetupViewModel::StudySetupViewModel(FetchLevels fetchLevels, FetchSelectors fetchSelectors, Load load,
                                          QObject *parent)
     : QObject(parent), fetchLevels(std::move(fetchLevels)), fetchSelectors(std::move(fetchSelectors)),
@@ -59,7 +48,7 @@ platform::Task<void> StudySetupViewModel::whileLoading(Work work, std::function<
     } catch (const platform::Cancelled &) {
         throw;
     } catch (const std::exception &failure) {
-        failed = messageOf(failure);
+        failed = failureMessage(failure);
     }
     if (failed && !(stale && stale())) {
         update([&](StudySetupState &state) {
