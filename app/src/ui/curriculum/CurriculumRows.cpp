@@ -1,5 +1,6 @@
 #include "ui/curriculum/CurriculumRows.h"
 
+#include "ui/components/ListKeys.h"
 #include "ui/strings/Strings.h"
 
 #include <QSet>
@@ -118,10 +119,7 @@ CurriculumList buildCurriculumList(const Curriculum &curriculum, ControlFilter f
     // Names repeat on some plans; a repeated one is told apart by its running number.
     QSet<QString> keys;
     for (const CurriculumDiscipline &discipline : curriculum.disciplines) {
-        QString key = discipline.name;
-        for (int occurrence = 2; keys.contains(key); ++occurrence)
-            key = discipline.name + u" #"_s + QString::number(occurrence);
-        keys.insert(key);
+        const QString key = uniqueKey(keys, discipline.name);
         if (controlFilterPasses(filter, discipline))
             list.disciplines.append(DisciplineItem{key, discipline.name, tagsOf(discipline, strings),
                                                    hoursLine(discipline, strings),
