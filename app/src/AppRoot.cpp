@@ -10,6 +10,7 @@
 #include "launcher/CrashRecords.h"
 #include "ui/StateHolderTasks.h"
 #include "ui/strings/LocalStrings.h"
+#include "widget/WidgetWriter.h"
 
 namespace vintari {
 
@@ -21,7 +22,7 @@ constexpr auto any = [](const auto &) { return true; };
 
 AppRootEffects AppRootEffects::platform()
 {
-    return {};
+    return {.refreshWidget = [] { refreshWidget(); }};
 }
 
 platform::json::Json appStartedExtras(const AppSettings &settings, const NotificationSettings &notifications,
@@ -87,6 +88,11 @@ AppRoot::~AppRoot() = default;
 QString AppRoot::themeModeName() const
 {
     return enumName(_settings.value().themeMode);
+}
+
+QString AppRoot::centerActionName() const
+{
+    return enumName(_settings.value().centerAction);
 }
 
 void AppRoot::lookChanged()

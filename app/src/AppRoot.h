@@ -49,6 +49,8 @@ class AppRoot : public QObject {
     Q_PROPERTY(vintari::AppSettings settings READ settingsValue NOTIFY settingsChanged)
     // The theme mode's entry name, as the root theme takes it.
     Q_PROPERTY(QString themeMode READ themeModeName NOTIFY settingsChanged)
+    // The centre action's entry name, as the bottom bar takes it.
+    Q_PROPERTY(QString centerAction READ centerActionName NOTIFY settingsChanged)
     Q_PROPERTY(vintari::CustomThemeColors customColors READ customColorsValue NOTIFY customColorsChanged)
     // Right to left exactly for Arabic.
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY settingsChanged)
@@ -70,6 +72,7 @@ public:
 
     [[nodiscard]] AppSettings settingsValue() const { return _settings.value(); }
     [[nodiscard]] QString themeModeName() const;
+    [[nodiscard]] QString centerActionName() const;
     [[nodiscard]] CustomThemeColors customColorsValue() const { return _customColors.value(); }
     [[nodiscard]] bool rightToLeft() const { return _settings.value().language == AppLanguage::AR; }
 

@@ -26,6 +26,8 @@ protected:
         DemoSiteFixture::SetUp();
         ASSERT_TRUE(sandbox.isValid());
         ios::Sandbox::setRoot(sandbox.path());
+        // A view under test may schedule a widget write; it goes to the test's own folders too.
+        ios::Sandbox::setContainersRoot(sandbox.filePath(QStringLiteral("app-groups")));
         AppDependencies::Config config = AppDependencies::Config::fromBuild();
         config.clock = Clock([this] { return QDateTime::currentMSecsSinceEpoch() + clockShift.load(); });
         config.prodBaseUrl = baseUrl();
