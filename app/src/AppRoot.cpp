@@ -22,7 +22,7 @@ constexpr auto any = [](const auto &) { return true; };
 
 AppRootEffects AppRootEffects::platform()
 {
-    return {.refreshWidget = [] { refreshWidget(); }};
+    return {.refreshWidget = [] { vintari::refreshWidget(); }};
 }
 
 platform::json::Json appStartedExtras(const AppSettings &settings, const NotificationSettings &notifications,
