@@ -129,25 +129,39 @@ qint32 firstUpcomingIndex(const QList<Lesson> &lessons, bool isToday, const QDat
     return -1;
 }
 
+QList<Lesson> lessonsOfParity(const std::optional<DaySchedule> &day, WeekType weekType)
+{
+    QList<Lesson> lessons;
+    if (day) {
+        for (const Lesson &lesson : day->lessons) {
+            if (occursIn(lesson.frequency, weekType)) {
+                lessons.append(lesson);
+            }
+        }
+    }
+    return lessons;
+}
+
+QList<Lesson> shownLessons(const QList<Lesson> &ofParity, const DayPageInput &input)
+{
+    return input.date
+               ? applyPins(ofParity, input.pins, weekStartEpochDays(*input.date), input.date->dayOfWeek())
+               : ofParity;
+}
+
 DayPageContent dayPageContent(const DayPageInput &input, const Strings &strings,
                               const QMap<QString, bool> &navRooms)
 {
     DayPageContent content;
+    content.freqFiltered = lessonsOfParity(input.daySchedule, input.weekType);
     if (input.daySchedule) {
-        for (const Lesson &lesson : input.daySchedule->lessons) {
-            if (occursIn(lesson.frequency, input.weekType)) {
-                content.freqFiltered.append(lesson);
-            }
-        }
         for (const AllDayActivity &activity : input.daySchedule->allDay) {
             if (occursIn(activity.frequency, input.weekType)) {
                 content.allDay.append(activity);
             }
         }
     }
-    content.filteredLessons = input.date ? applyPins(content.freqFiltered, input.pins,
-                                                     weekStartEpochDays(*input.date), input.date->dayOfWeek())
-                                         : content.freqFiltered;
+    content.filteredLessons = shownLessons(content.freqFiltered, input);
     if (content.filteredLessons.isEmpty()) {
         return content;
     }

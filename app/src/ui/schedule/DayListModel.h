@@ -123,6 +123,12 @@ struct DayPageContent {
     QList<DayListItem> items;
 };
 
+// The day's lessons of the week's parity, in timetable order; none without a day.
+[[nodiscard]] QList<Lesson> lessonsOfParity(const std::optional<DaySchedule> &day, WeekType weekType);
+
+// Those lessons after the pins of the date's week, when the page has a date: the lessons the page shows.
+[[nodiscard]] QList<Lesson> shownLessons(const QList<Lesson> &ofParity, const DayPageInput &input);
+
 // Today, whether the current minute lies between the earliest start and the latest end of the readable
 // times, both included.
 [[nodiscard]] bool dayIsActive(const QList<Lesson> &lessons, bool isToday, const QDateTime &now);
