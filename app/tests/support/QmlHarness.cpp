@@ -180,6 +180,11 @@ QObject *QmlHarness::show(QQmlComponent &component, const QVariantMap &propertie
     QQuickItem *content = frame_ ? frame_->findChild<QQuickItem *>(QStringLiteral("harnessContent")) : nullptr;
     if (!content)
         return nullptr;
+    // Qt 6.4 crashes when asked to create from a component that failed to compile.
+    if (component.isError()) {
+        ADD_FAILURE() << "The view could not be made: " << component.errorString().toStdString();
+        return nullptr;
+    }
     root_ = component.createWithInitialProperties(properties);
     if (!root_) {
         ADD_FAILURE() << "The view could not be made: " << component.errorString().toStdString();

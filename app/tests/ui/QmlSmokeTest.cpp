@@ -81,6 +81,74 @@ Flow {
 }
 )";
 
+// An open sheet over a screen: a title, a line of text and three rows.
+const char *const bottomSheetRow = R"(
+import QtQuick
+import QtQuick.Controls
+import Vintari
+
+Item {
+    Text {
+        x: 16
+        y: 16
+        text: "Экран под листом"
+        color: Theme.colorScheme.onBackground
+        font: Theme.typography.titleLarge.font
+    }
+    BottomSheet {
+        visible: true
+        spacing: 4
+        Label {
+            width: parent.width
+            leftPadding: 24
+            rightPadding: 24
+            text: "Лист"
+            color: Theme.colorScheme.onSurface
+            font: Theme.typography.titleLarge.font
+        }
+        Label {
+            width: parent.width
+            leftPadding: 24
+            rightPadding: 24
+            text: "Несколько строк, чтобы было видно, как лист подстраивается под содержимое."
+            color: Theme.colorScheme.onSurfaceVariant
+            font: Theme.typography.bodyMedium.font
+            wrapMode: Text.WordWrap
+        }
+        Repeater {
+            model: ["Первая строка", "Вторая строка", "Третья строка"]
+            ItemDelegate {
+                required property string modelData
+                width: parent.width
+                text: modelData
+                bottomPadding: 16
+            }
+        }
+    }
+}
+)";
+
+// A label that expands beside its icon, shown, with a hidden one after it.
+const char *const expandFadeRow = R"(
+import QtQuick
+import Vintari
+
+Row {
+    padding: 16
+    spacing: 6
+    Icon { name: "arrow_back"; color: Theme.colorScheme.onSurface }
+    ExpandFade {
+        shown: true
+        Text { text: "Подпись"; color: Theme.colorScheme.onSurface; font: Theme.typography.labelLarge.font }
+    }
+    ExpandFade {
+        shown: false
+        Text { text: "Скрыта"; color: Theme.colorScheme.onSurface }
+    }
+    Icon { name: "arrow_back"; color: Theme.colorScheme.primary; autoMirror: true }
+}
+)";
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -130,6 +198,8 @@ const SmokeRow rows[] = {
     {"PathIcon", u"ui/icons/PathIcon.qml"_s,
      [] { return QVariantMap{{u"image"_s, QVariant::fromValue(LocalIcons::CalendarMonth())}}; }},
     {"Drawables", {}, drawableNames, true, {}, drawablesGallery},
+    {"BottomSheet", {}, {}, true, {}, bottomSheetRow},
+    {"ExpandFade", {}, {}, true, {}, expandFadeRow},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

@@ -1,0 +1,92 @@
+// Content that grows in while fading in, and shrinks away while fading out.
+#include "QmlHarness.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vintari;
+using namespace vintari::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A 120 × 40 box in an ExpandFade that starts hidden, followed by a marker that moves with its size.
+QByteArray expanding(const char *orientation, const char *flow)
+{
+    return uR"(
+import QtQuick
+import Vintari
+
+%2 {
+    property alias fade: fade
+    ExpandFade {
+        id: fade
+        objectName: "fade"
+        shown: false
+        orientation: %1
+        Rectangle { objectName: "box"; width: 120; height: 40; color: "teal" }
+    }
+    Rectangle { objectName: "after"; width: 10; height: 10 }
+}
+)"_s.arg(QLatin1StringView(orientation), QLatin1StringView(flow))
+        .toUtf8();
+}
+
+TEST(ExpandFade, growsAlongItsAxisWhileFadingInAndShrinksBackWhileFadingOut)
+{
+    struct Case {
+        const char *orientation;
+        const char *flow;
+        bool horizontal;
+    };
+    for (const Case &c : {Case{"Qt.Horizontal", "Row", true}, Case{"Qt.Vertical", "Column", false}}) {
+        SCOPED_TRACE(c.orientation);
+        QmlHarness harness;
+        ASSERT_NE(harness.loadText(expanding(c.orientation, c.flow)), nullptr);
+        const auto along = [&](const QRectF &r) { return c.horizontal ? r.left() : r.top(); };
+        EXPECT_FALSE(harness.isShown(u"box"_s));
+        const qreal start = along(harness.geometry(u"after"_s));
+        EXPECT_EQ(start, 0);
+
+        QObject *fade = harness.root()->property("fade").value<QObject *>();
+        fade->setProperty("shown", true);
+        QTest::qWait(100);
+        const qreal midway = along(harness.geometry(u"after"_s));
+        EXPECT_GT(midway, 5);
+        EXPECT_LT(midway, c.horizontal ? 115 : 35);
+        EXPECT_GT(harness.opacity(u"box"_s), 0);
+        EXPECT_LT(harness.opacity(u"box"_s), 1);
+        harness.settle();
+        EXPECT_EQ(along(harness.geometry(u"after"_s)), c.horizontal ? 120 : 40);
+        EXPECT_EQ(harness.opacity(u"box"_s), 1);
+        EXPECT_EQ(harness.geometry(u"box"_s).size(), QSizeF(120, 40));
+
+        fade->setProperty("shown", false);
+        QTest::qWait(100);
+        EXPECT_GT(along(harness.geometry(u"after"_s)), 5);
+        harness.settle();
+        EXPECT_EQ(along(harness.geometry(u"after"_s)), 0);
+        EXPECT_FALSE(harness.isShown(u"box"_s));
+    }
+}
+
+TEST(ExpandFade, revealsTheStartOfItsContentFirstInBothReadingDirections)
+{
+    for (AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
+        QmlHarness harness({.language = language});
+        ASSERT_NE(harness.loadText(expanding("Qt.Horizontal", "Row")), nullptr);
+        QObject *fade = harness.root()->property("fade").value<QObject *>();
+        fade->setProperty("shown", true);
+        QTest::qWait(100);
+        const QRectF box = harness.geometry(u"box"_s);
+        const QRectF shownPart = harness.geometry(u"fade"_s);
+        if (language == AppLanguage::AR)
+            EXPECT_EQ(box.right(), shownPart.right());
+        else
+            EXPECT_EQ(box.left(), shownPart.left());
+        harness.settle();
+    }
+}
+
+} // namespace
