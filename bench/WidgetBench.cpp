@@ -1,29 +1,45 @@
-// What keeping the widget file up to date costs, in its two parts: the timeline of 14 days over a full
-// week (six days of six lessons, an academic calendar, ten exams) and the encoding of that snapshot.
-// Together with the file's write the target is at most 1 ms.
+// What keeping the widget file up to date costs: the timeline of 14 days over a full week (six days of
+// six lessons, an academic calendar, ten exams), the encoding of that snapshot, and the writer's whole
+// work after its wait: the snapshot read from a warm store, encoded and written into the container.
+// The target for the snapshot and the write together is at most 1 ms.
 #include "WeekFixtures.h"
+#include "data/repository/CalendarRepository.h"
+#include "data/repository/ScheduleRepository.h"
+#include "di/AppDependencies.h"
+#include "platform/async/RunBlocking.h"
+#include "platform/ios/foundation/Sandbox.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "ui/strings/Strings.h"
 #include "widget/WidgetInput.h"
 #include "widget/WidgetJson.h"
+#include "widget/WidgetWriter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 using namespace vintari;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-WidgetInput fullInput()
+QList<Exam> tenExams()
 {
     QList<Exam> exams;
     for (int i = 0; i < 10; ++i) {
         exams.append(Exam{u"Экзамен %1"_s.arg(i + 1), localDateTime(QDate(2026, 1, 12 + i), QTime(9, 0)),
                           u"Г-301"_s, u"Иванов И. И."_s});
     }
+    return exams;
+}
+
+WidgetInput fullInput()
+{
     return WidgetInput{
         .schedule = bench::fullWeek(6),
         .calendar = bench::yearCalendar(),
-        .exams = exams,
+        .exams = tenExams(),
         .weekType =
             [](QDate date) { return date.weekNumber() % 2 ? WeekType::NUMERATOR : WeekType::DENOMINATOR; },
         .strings = stringsRu()};
@@ -56,9 +72,68 @@ void encodeTheSnapshot(benchmark::State &state)
     state.counters["bytes"] = static_cast<double>(encodeWidgetFile(snapshot).size());
 }
 
+// A container on a temporary sandbox whose store holds the followed group's week, exams, week calendar,
+// parity and academic calendar, with its clock fixed at NOW; read once so that the store is warm.
+class WarmContainer {
+public:
+    WarmContainer()
+    {
+        ios::Sandbox::setRoot(sandbox.filePath(u"sandbox"_s));
+        ios::Sandbox::setContainersRoot(sandbox.filePath(u"containers"_s));
+        AppDependencies::Config config = AppDependencies::Config::fromBuild();
+        config.clock = Clock::fixed(NOW.toMSecsSinceEpoch());
+        container = std::make_unique<AppDependencies>(config);
+        AppDependencies::install(container.get());
+        const Group group{.id = 1187, .name = u"1бИВТ1"_s};
+        platform::runBlocking(container->scheduleRepository().saveSelectedGroup(group));
+        container->dataStore().edit([&](platform::MutablePreferences &contents) {
+            contents.set(ScheduleRepository::CACHED_SCHEDULE,
+                         repoJson.encode(CachedSchedule{group, bench::fullWeek(6), 1}));
+            contents.set(ScheduleRepository::CACHED_EXAMS,
+                         repoJson.encode(CachedExamSchedule{group.id, ExamScheduleState::Ready{tenExams()}, 1}));
+            contents.set(ScheduleRepository::CACHED_WEEK_CALENDAR,
+                         repoJson.encode(QList<WeekCalendarEntry>{{1, 9, 7, 9, WeekType::NUMERATOR}}));
+            contents.set(ScheduleRepository::CACHED_WEEK_TYPE, u"DENOMINATOR"_s);
+            contents.set(CalendarRepository::CACHED_CALENDAR,
+                         repoJson.encode(CachedCalendar{{}, bench::yearCalendar(), 1}));
+        });
+        platform::runBlocking(writeWidgetFile());
+    }
+    ~WarmContainer() { AppDependencies::install(nullptr); }
+
+    QTemporaryDir sandbox;
+    std::unique_ptr<AppDependencies> container;
+};
+
+void loadTheSnapshot(benchmark::State &state)
+{
+    const WarmContainer warm;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::runBlocking(loadWidgetSnapshot(NOW, WIDGET_FILE_DAYS)));
+    }
+}
+
+void snapshotAndWrite(benchmark::State &state)
+{
+    const WarmContainer warm;
+    for (auto _ : state) {
+        platform::runBlocking(writeWidgetFile());
+    }
+}
+
 } // namespace
 
 BENCHMARK(timelineOfTwoWeeks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(encodeTheSnapshot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadTheSnapshot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(snapshotAndWrite)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The writer's tasks run on Qt's event loop.
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -75,22 +75,11 @@ void requestReload()
         entry();
 }
 
-platform::Task<void> writeWidgetFile()
+platform::Task<void> writeAfterTheWait()
 {
     try {
         co_await platform::delay(WIDGET_WRITE_DELAY);
-        const std::optional<ios::NSURL> container =
-            ios::NSFileManager::defaultManager().containerURLForSecurityApplicationGroupIdentifier(
-                widgetApplicationGroup());
-        if (!container)
-            co_return;
-        const WidgetSnapshot snapshot = co_await loadWidgetSnapshot(currentInstant(), WIDGET_FILE_DAYS);
-        // Nothing below suspends, so a refresh that comes now no longer stops this write; the file is
-        // replaced whole, and the newer task writes again after its own wait.
-        const ios::NSString text(QString::fromUtf8(encodeWidgetFile(snapshot)));
-        // A failed write leaves the previous file whole; the reload still shows whichever file is there.
-        text.writeToFile(container->path() + FILE_NAME, true, ios::NSUTF8StringEncoding);
-        requestReload();
+        co_await writeWidgetFile();
     } catch (const platform::Cancelled &) {
         throw;
     } catch (const std::exception &failure) {
@@ -106,7 +95,23 @@ void refreshWidget()
 {
     PlatformValues &values = platformValues();
     values.widgetJob.cancel();
-    values.widgetJob = values.widgetScope.launch(writeWidgetFile);
+    values.widgetJob = values.widgetScope.launch(writeAfterTheWait);
+}
+
+platform::Task<void> writeWidgetFile()
+{
+    const std::optional<ios::NSURL> container =
+        ios::NSFileManager::defaultManager().containerURLForSecurityApplicationGroupIdentifier(
+            widgetApplicationGroup());
+    if (!container)
+        co_return;
+    const WidgetSnapshot snapshot = co_await loadWidgetSnapshot(currentInstant(), WIDGET_FILE_DAYS);
+    // Nothing below suspends, so a refresh that comes now no longer stops this write; the file is replaced
+    // whole, and the newer task writes again after its own wait.
+    const ios::NSString text(QString::fromUtf8(encodeWidgetFile(snapshot)));
+    // A failed write leaves the previous file whole; the reload then shows that one again.
+    text.writeToFile(container->path() + FILE_NAME, true, ios::NSUTF8StringEncoding);
+    requestReload();
 }
 
 platform::Task<WidgetSnapshot> loadWidgetSnapshot()

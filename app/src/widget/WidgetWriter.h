@@ -22,6 +22,11 @@ inline constexpr qint32 WIDGET_FILE_DAYS = 14;
 // writes once, WIDGET_WRITE_DELAY after the last. Called on the main thread; returns at once.
 void refreshWidget();
 
+// What the writer does once its wait is over: the file written now into the application group's
+// container, then the reload request. Nothing happens without a container; a failed write still asks
+// for the reload.
+platform::Task<void> writeWidgetFile();
+
 // What the widget shows from `now` on, for today and the next `days` dates, from the stores of the
 // process-wide container. It reads and writes nothing.
 platform::Task<WidgetSnapshot> loadWidgetSnapshot(QDateTime now, qint32 days = 7);
