@@ -28,6 +28,10 @@ protected:
     void SetUp() override
     {
         ContainerFixture::SetUp();
+        // A write that an earlier test scheduled would land in this test's write log.
+        const platform::Job earlier = platformValues().widgetJob;
+        earlier.cancel();
+        waitUntil([&] { return !earlier.isActive(); });
         ASSERT_TRUE(bundle.isValid() && containers.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(VINTARI_SOURCE_DIR "/app/src/resources/embedded.mobileprovision"),
                                 profilePath()));
