@@ -83,10 +83,16 @@ int main(int argc, char **argv)
         QStringLiteral("Draws the entry due now in every family and both schemes into <folder>/<family>.<scheme>.png "
                        "and ends."),
         QStringLiteral("folder"));
+    const QCommandLineOption serverOption(QStringLiteral("server-name"),
+                                          QStringLiteral("The local server on which reloads are asked for."),
+                                          QStringLiteral("name"), QString::fromLatin1(ios::WidgetHost::serverName));
+    const QCommandLineOption positionOption(QStringLiteral("position"),
+                                            QStringLiteral("Puts the window's top left corner at x,y."),
+                                            QStringLiteral("x,y"));
     const QCommandLineOption printOption(QStringLiteral("print-timelines"),
                                          QStringLiteral("Writes every timeline taken to standard output."));
     parser.addOptions(
-        {pluginOption, containersOption, nowOption, familyOption, schemeOption, renderOption, renderAllOption, printOption});
+        {pluginOption, containersOption, nowOption, familyOption, schemeOption, renderOption, renderAllOption, serverOption, positionOption, printOption});
     parser.process(app);
 
     ios::WidgetHost::Clock clock = [] { return QDateTime::currentDateTimeUtc(); };
@@ -115,10 +121,10 @@ int main(int argc, char **argv)
     if (const std::optional<QString> error = host.load(parser.value(pluginOption), containers)) {
         return fail(*error);
     }
-    host.reloadAllTimelines();
 
     const Qt::LayoutDirection direction = QLocale().textDirection();
     if (offscreen) {
+        host.reloadAllTimelines();
         const auto draw = [&](ios::WidgetFamily shown, bool dark, const QString &path) {
             ios::WidgetScene scene(host.configuration(), host.currentEntry(), {shown, dark, direction, 2}, host.now());
             return save(scene, path);
@@ -142,9 +148,11 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    if (const std::optional<QString> error = host.listen()) {
+    if (const std::optional<QString> error = host.listen(parser.value(serverOption))) {
         return fail(*error);
     }
+    // Listening before the first timeline is taken: a reload asked for after it is not missed.
+    host.reloadAllTimelines();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     std::unique_ptr<QQmlEngine> engine = ios::makeHostEngine();
     engine->rootContext()->setContextProperty(QStringLiteral("host"), &host);
@@ -156,6 +164,13 @@ int main(int argc, char **argv)
     }));
     if (!shown) {
         return fail(window.errorString());
+    }
+    if (parser.isSet(positionOption)) {
+        const QStringList corner = parser.value(positionOption).split(u',');
+        if (corner.size() == 2) {
+            shown->setProperty("x", corner.at(0).toInt());
+            shown->setProperty("y", corner.at(1).toInt());
+        }
     }
     return QGuiApplication::exec();
 }

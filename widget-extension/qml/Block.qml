@@ -28,6 +28,7 @@ ColumnLayout {
 
         Text {
             objectName: "blockTime"
+            horizontalAlignment: Text.AlignLeft
             text: block.lesson.time
             font: WidgetRules.font("footnote", true)
             color: block.colors.accent
@@ -46,6 +47,7 @@ ColumnLayout {
         }
         Text {
             objectName: "blockLabel"
+            horizontalAlignment: Text.AlignLeft
             visible: !block.focused && block.label !== ""
             Layout.fillWidth: true
             Layout.minimumWidth: 0
@@ -56,6 +58,7 @@ ColumnLayout {
     }
     Text {
         objectName: "blockSubject"
+        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         text: block.lesson.subject
@@ -72,12 +75,14 @@ ColumnLayout {
 
         Text {
             objectName: "blockRoom"
+            horizontalAlignment: Text.AlignLeft
             text: block.lesson.room
             font: WidgetRules.font("footnote", true)
             color: block.colors.room
         }
         Text {
             objectName: "blockTeacher"
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             text: block.lesson.teacher

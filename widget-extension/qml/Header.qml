@@ -24,6 +24,7 @@ Item {
         id: title
 
         objectName: "headerTitle"
+        horizontalAlignment: Text.AlignLeft
         anchors.left: parent.left
         anchors.right: caption.left
         anchors.rightMargin: caption.text === "" ? 0 : 4
@@ -38,6 +39,7 @@ Item {
         id: caption
 
         objectName: "headerCaption"
+        horizontalAlignment: Text.AlignLeft
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, header.width - 4 - Math.min(Math.ceil(titleWidth.advanceWidth), header.width / 2))

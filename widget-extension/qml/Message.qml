@@ -17,6 +17,7 @@ ColumnLayout {
     }
     Text {
         objectName: "messageText"
+        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         text: WidgetRules.message(parent.entry)
@@ -26,6 +27,7 @@ ColumnLayout {
     }
     Text {
         objectName: "messageDetail"
+        horizontalAlignment: Text.AlignLeft
         visible: parent.detail !== ""
         Layout.fillWidth: true
         Layout.minimumWidth: 0

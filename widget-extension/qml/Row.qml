@@ -41,6 +41,7 @@ Rectangle {
 
             Text {
                 objectName: "rowStart"
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 text: WidgetRules.startTime(row.lesson.time)
@@ -49,6 +50,7 @@ Rectangle {
             }
             Text {
                 objectName: "rowEnd"
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 text: WidgetRules.endTime(row.lesson.time)
@@ -64,6 +66,7 @@ Rectangle {
 
             Text {
                 objectName: "rowSubject"
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 text: row.lesson.subject
@@ -79,6 +82,7 @@ Rectangle {
 
                 Text {
                     objectName: "rowRoom"
+                    horizontalAlignment: Text.AlignLeft
                     text: row.lesson.room
                     font: WidgetRules.font("caption", true)
                     color: row.past ? row.colors.muted : row.colors.room
@@ -97,6 +101,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "rowTeacher"
+                    horizontalAlignment: Text.AlignLeft
                     visible: !row.focused
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0

@@ -29,6 +29,7 @@ Item {
 
     Text {
         objectName: "noData"
+        horizontalAlignment: Text.AlignLeft
         visible: !view.hasData
         anchors.centerIn: parent
         text: WidgetRules.localized("Vintari")
@@ -189,6 +190,7 @@ Item {
 
                 Text {
                     objectName: "rectangularTitle"
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     text: parent.parent.lesson !== undefined ? WidgetRules.timeAndRoom(parent.parent.lesson)
@@ -201,6 +203,7 @@ Item {
                 }
                 Text {
                     objectName: "rectangularLine"
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     text: parent.parent.lesson !== undefined ? parent.parent.lesson.subject
@@ -281,6 +284,7 @@ Item {
 
         Text {
             objectName: "inlineText"
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             text: WidgetRules.inlineText(view.snapshot, view.entry)
             font: WidgetRules.font("body")

@@ -29,6 +29,7 @@ RowLayout {
     }
     Text {
         objectName: "statusLabel"
+        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
         Layout.maximumWidth: Math.ceil(labelWidth.advanceWidth)
         text: status.line.label
@@ -42,6 +43,7 @@ RowLayout {
         id: countdown
 
         objectName: "countdown"
+        horizontalAlignment: Text.AlignLeft
         visible: status.line.countsDown
         Layout.minimumWidth: implicitWidth
         text: visible ? WidgetRules.timerText(status.now, status.line.from, status.line.target) : ""

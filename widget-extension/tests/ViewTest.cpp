@@ -9,6 +9,9 @@
 #include "WidgetText.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QMetaProperty>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -404,6 +407,89 @@ TEST_F(WidgetView, RenderMatrixDrawsEveryFamilyInBothSchemesAtTwicePointSize)
             }
         }
     }
+}
+
+// The host on the real clock: it moves to each entry at its date and takes a new timeline when asked on
+// its local server.
+class WidgetHostTimeline : public ::testing::Test {
+protected:
+    static int shownIndex(const ios::WidgetHost &host)
+    {
+        const QVariant entry = host.currentEntry().value;
+        const QMetaObject *meta = entry.metaType().metaObject();
+        return meta ? meta->property(meta->indexOfProperty("index")).readOnGadget(entry.constData()).toInt() : -1;
+    }
+    static bool waitFor(const std::function<bool()> &done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 10'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return done();
+    }
+    void write(const json &snapshot)
+    {
+        ASSERT_TRUE(QDir().mkpath(containers.filePath(QStringLiteral("group.su.korvel.vintari"))));
+        QFile out(containers.filePath(QStringLiteral("group.su.korvel.vintari/widget.json")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QByteArray::fromStdString(snapshot.dump()));
+    }
+
+    QTemporaryDir containers;
+    ios::WidgetHost host{[] { return QDateTime::currentDateTimeUtc(); }};
+};
+
+TEST_F(WidgetHostTimeline, ShowsEachEntryFromItsDateOn)
+{
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    json snapshot = snapshotWith(ongoingEntry());
+    json second = ongoingEntry();
+    second["at"] = start + 300;
+    json third = ongoingEntry();
+    third["at"] = start + 600;
+    snapshot["entries"][0]["at"] = start - 1000;
+    snapshot["entries"].push_back(second);
+    snapshot["entries"].push_back(third);
+    write(snapshot);
+    ASSERT_FALSE(host.load(QStringLiteral(VINTARI_WIDGET_PLUGIN), containers.path()));
+    int changes = 0;
+    QObject::connect(&host, &ios::WidgetHost::entryChanged, [&changes] { ++changes; });
+
+    host.reloadAllTimelines();
+    EXPECT_EQ(shownIndex(host), 0);
+    ASSERT_TRUE(waitFor([&] { return shownIndex(host) == 2; }));
+    EXPECT_GE(QDateTime::currentMSecsSinceEpoch(), start + 600);
+    EXPECT_EQ(changes, 3); // the reload's own entry, then the two that fell due
+}
+
+TEST_F(WidgetHostTimeline, TakesANewTimelineWhenTheApplicationAsks)
+{
+    ASSERT_FALSE(host.load(QStringLiteral(VINTARI_WIDGET_PLUGIN), containers.path()));
+    const QString name = QStringLiteral("vintari-widget-host-test-%1").arg(QCoreApplication::applicationPid());
+    ASSERT_FALSE(host.listen(name));
+    host.reloadAllTimelines();
+    EXPECT_FALSE(host.currentEntry().value.isNull());
+    EXPECT_EQ(shownIndex(host), 0);
+
+    // A second host on the same name is refused while the first one lives.
+    ios::WidgetHost other([] { return QDateTime::currentDateTimeUtc(); });
+    EXPECT_TRUE(other.listen(name));
+
+    json snapshot = snapshotWith(ongoingEntry());
+    snapshot["entries"][0]["at"] = QDateTime::currentMSecsSinceEpoch() - 2000;
+    json current = ongoingEntry();
+    current["at"] = QDateTime::currentMSecsSinceEpoch() - 1000;
+    snapshot["entries"].push_back(current);
+    write(snapshot);
+    EXPECT_EQ(shownIndex(host), 0) << "a written file alone changes nothing";
+
+    QLocalSocket application;
+    application.connectToServer(name);
+    ASSERT_TRUE(application.waitForConnected(2000));
+    application.write("something else\nreloadAllTimelines\n");
+    application.flush();
+    EXPECT_TRUE(waitFor([&] { return shownIndex(host) == 1; }));
 }
 
 } // namespace
