@@ -1,11 +1,11 @@
 #include "ui/groups/GroupSelectionViewModel.h"
 
 #include "data/model/TeacherNames.h"
-#include "data/model/TextRules.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/TeacherRepository.h"
 #include "data/repository/ZaochRepository.h"
 #include "ui/StateHolderTasks.h"
+#include "ui/groups/NameFilter.h"
 
 #include <QLoggingCategory>
 
@@ -15,14 +15,14 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcGroups, "vintari.groups")
 
-template <class T, class Text>
-QList<T> matching(const QList<T> &entries, const QString &query, Text text)
+QString groupName(const GroupChoice &choice)
 {
-    QList<T> found;
-    for (const T &entry : entries)
-        if (searchMatches(text(entry), query))
-            found.append(entry);
-    return found;
+    return choice.name;
+}
+
+QString teacherName(const ScheduleSubject::Teacher &teacher)
+{
+    return teacher.displayName;
 }
 
 } // namespace
@@ -80,16 +80,9 @@ void GroupSelectionViewModel::loadTeachers()
 
 void GroupSelectionViewModel::applyFilter()
 {
-    const QString query = trimText(_searchQuery.value());
-    if (query.isEmpty()) {
-        writeState(_filteredGroups, allGroups_, [this] { emit filteredGroupsChanged(); });
-        writeState(_filteredTeachers, allTeachers_, [this] { emit filteredTeachersChanged(); });
-        return;
-    }
-    writeState(_filteredGroups, matching(allGroups_, query, [](const GroupChoice &choice) { return choice.name; }),
-               [this] { emit filteredGroupsChanged(); });
-    writeState(_filteredTeachers,
-               matching(allTeachers_, query, [](const ScheduleSubject::Teacher &teacher) { return teacher.displayName; }),
+    const QString query = _searchQuery.value();
+    writeState(_filteredGroups, filterByName(allGroups_, query, groupName), [this] { emit filteredGroupsChanged(); });
+    writeState(_filteredTeachers, filterByName(allTeachers_, query, teacherName),
                [this] { emit filteredTeachersChanged(); });
 }
 
