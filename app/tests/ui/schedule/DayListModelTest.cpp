@@ -1,5 +1,6 @@
 #include "ui/schedule/DayListModel.h"
 
+#include "QmlHarness.h"
 #include "app/tests/data/model/ModelTestSupport.h"
 #include "app/tests/di/ContainerFixture.h"
 #include "data/model/VeltTime.h"
@@ -288,6 +289,60 @@ TEST_F(DayListModelTest, AsksTheNavigatorAboutTheDaysRoomsAndKeepsItsRowsWhileOn
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_FALSE(model.isEmpty());
     EXPECT_EQ(model.dateText(), QString());
+}
+
+TEST_F(DayListModelTest, AViewBindsThePagesOfTheScheduleToTheDayList)
+{
+    test::QmlHarness harness;
+    ASSERT_TRUE(harness.loadText(R"(
+import QtQuick
+import Vintari
+
+ListView {
+    id: list
+    width: 300; height: 600
+    SchedulePages {
+        id: pages
+        currentTime: new Date(Date.UTC(2026, 2, 3, 7, 0))
+        strings: LocalStrings.strings
+    }
+    property var spec: pages.revision, pages.page(5000)
+    model: DayListModel { page: spec.dayPage; strings: LocalStrings.strings }
+    header: Column {
+        Text { objectName: "form"; text: spec.form }
+        Text { objectName: "dayName"; text: spec.dayName }
+        Text { objectName: "empty"; text: String(list.model.isEmpty) }
+    }
+}
+)"));
+    EXPECT_EQ(harness.text(u"form"_s), u"emptyDay"_s) << "nothing followed";
+    EXPECT_EQ(harness.text(u"dayName"_s), stringsRu().daysFull().at(1));
+    EXPECT_EQ(harness.text(u"empty"_s), u"true"_s);
+
+    DayPageInput input = page({lesson(u"9:00-10:30"_s, u"Физика"_s)});
+    input.isToday = true;
+    input.currentTime = at(9, 45);
+    test::QmlHarness rows;
+    ASSERT_TRUE(rows.loadText(R"(
+import QtQuick
+import Vintari
+
+Column {
+    property var input
+    Repeater {
+        model: DayListModel { page: input; strings: LocalStrings.strings }
+        Text {
+            objectName: "row" + index
+            text: kind + " " + key + " " + item.lesson.subject + " " + item.progress + " " + item.timeHint
+        }
+    }
+}
+)",
+                              {{u"input"_s, QVariant::fromValue(input)}}));
+    const Strings ru = stringsRu();
+    EXPECT_EQ(rows.text(u"row0"_s),
+              u"lesson lesson_0 Физика 0.5 "_s + ru.timeRemaining + u' ' + ru.formatDuration(45));
+    EXPECT_TRUE(rows.text(u"row1"_s).startsWith(u"add_event add_event"_s));
 }
 
 } // namespace
