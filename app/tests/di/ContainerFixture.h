@@ -6,6 +6,7 @@
 
 #include "AsyncTestSupport.h"
 #include "DemoSiteFixture.h"
+#include "PlatformValues.h"
 #include "data/analytics/AnalyticsClient.h"
 #include "platform/ios/foundation/Sandbox.h"
 #include "platform/json/JsonCodec.h"
@@ -40,6 +41,11 @@ protected:
 
     void TearDown() override
     {
+        // A view under test may have scheduled a widget write, which reads the container on the background
+        // pool: it ends before the container does.
+        const platform::Job widgetWrite = platformValues().widgetJob;
+        widgetWrite.cancel();
+        waitUntil([&] { return !widgetWrite.isActive(); });
         container.reset();
         DemoSiteFixture::TearDown();
     }
