@@ -52,10 +52,10 @@ inline void logFailure(const QLoggingCategory &category, const char *what, const
 
 // Runs the work in the scope; a failure other than cancellation is logged as `what` failing and ends
 // the work only. For writes that nobody waits for.
-inline void launchLogged(platform::Scope &scope, const QLoggingCategory &category, const char *what,
-                         std::function<platform::Task<void>()> work)
+inline platform::Job launchLogged(platform::Scope &scope, const QLoggingCategory &category, const char *what,
+                                  std::function<platform::Task<void>()> work)
 {
-    scope.launch([&category, what, work = std::move(work)]() -> platform::Task<void> {
+    return scope.launch([&category, what, work = std::move(work)]() -> platform::Task<void> {
         try {
             co_await work();
         } catch (const platform::Cancelled &) {
