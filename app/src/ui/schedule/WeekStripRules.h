@@ -1,0 +1,60 @@
+// The week strip above the day pager: the seven cells of the shown week and the drag that changes it.
+#pragma once
+
+#include "ui/strings/Strings.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vintari {
+
+// The distance a drag must exceed, in device-independent pixels, to change the week.
+inline constexpr double WEEK_DRAG_THRESHOLD_DP = 48;
+// A cell shows one dot per lesson up to this many.
+inline constexpr int DAY_CELL_MAX_DOTS = 5;
+
+// The weeks a finished drag moves: +1 for a drag leftward by more than the threshold, -1 for one
+// rightward, 0 otherwise. Only the gesture's net distance counts; its release speed does not.
+[[nodiscard]] int weekSwipeOfDrag(double draggedDp);
+
+// Monday of the date's week.
+[[nodiscard]] QDate weekStartOf(const QDate &date);
+
+// +1 when the new row's week lies after the old one (it enters from the trailing side), else -1.
+[[nodiscard]] int weekRowDirection(const QDate &oldWeekStart, const QDate &newWeekStart);
+
+// What a screen reader says of a cell: "Monday, 1 September" in the current language.
+[[nodiscard]] QString dayCellDescription(const Strings &strings, const QDate &date);
+
+struct WeekCell {
+    Q_GADGET
+    Q_PROPERTY(QString date MEMBER date CONSTANT)
+    Q_PROPERTY(int day MEMBER day CONSTANT)
+    Q_PROPERTY(int page MEMBER page CONSTANT)
+    Q_PROPERTY(bool isSelected MEMBER isSelected CONSTANT)
+    Q_PROPERTY(bool isToday MEMBER isToday CONSTANT)
+    Q_PROPERTY(int lessonCount MEMBER lessonCount CONSTANT)
+    Q_PROPERTY(int dots MEMBER dots CONSTANT)
+    Q_PROPERTY(QString description MEMBER description CONSTANT)
+public:
+    QString date; // ISO
+    int day = 0;  // day of the month
+    int page = 0;
+    bool isSelected = false;
+    bool isToday = false;
+    int lessonCount = 0;
+    int dots = 0;
+    QString description;
+
+    friend bool operator==(const WeekCell &, const WeekCell &) = default;
+};
+
+// Monday to Sunday of the week that holds the current page's date.
+[[nodiscard]] QList<WeekCell> weekRow(const QDate &today, int currentPage, const Strings &strings,
+                                      const std::function<int(const QDate &)> &lessonCount);
+
+} // namespace vintari
