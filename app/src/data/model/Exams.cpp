@@ -1,6 +1,17 @@
 #include "data/model/Exams.h"
 
+#include <algorithm>
+
 namespace vintari {
+
+std::optional<Exam> firstExamFrom(const QList<Exam> &exams, QDate date)
+{
+    const auto found =
+        std::find_if(exams.begin(), exams.end(), [&](const Exam &exam) { return exam.dateTime.date() >= date; });
+    if (found == exams.end())
+        return std::nullopt;
+    return *found;
+}
 
 size_t qHash(const Exam &value, size_t seed)
 {

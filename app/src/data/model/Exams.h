@@ -211,6 +211,9 @@ public:
     friend bool operator==(const Retake &, const Retake &) = default;
 };
 
+// The first exam in list order whose date is `date` or later; none when all lie before it.
+[[nodiscard]] std::optional<Exam> firstExamFrom(const QList<Exam> &exams, QDate date);
+
 size_t qHash(const Exam &value, size_t seed = 0);
 size_t qHash(const ExamScheduleState &value, size_t seed = 0);
 size_t qHash(const CachedExamSchedule &value, size_t seed = 0);

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace vintari {
 
@@ -112,6 +113,16 @@ template <class T> [[nodiscard]] size_t hashOf(const std::optional<T> &value, si
 template <class T> [[nodiscard]] QVariant variantOf(const std::optional<T> &value)
 {
     return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+// An optional closed family as QML sees it: its current case, whose properties QML can read, or an
+// invalid QVariant.
+template <class Family> [[nodiscard]] QVariant caseOf(const std::optional<Family> &value)
+{
+    if (!value)
+        return {};
+    return std::visit([](const auto &known) { return QVariant::fromValue(known); },
+                      static_cast<const typename Family::variant &>(*value));
 }
 
 // "Name(field=value, ...)" over the gadget's properties in declaration order. The name defaults to

@@ -9,8 +9,7 @@ QString holidayChip(const DateRange &holiday, const Strings &strings)
 {
     if (holiday.start == holiday.end)
         return dayMonth(strings, holiday.start, false);
-    return dayMonth(strings, holiday.start, false) + QStringLiteral(" \u2013 ") +
-           dayMonth(strings, holiday.end, false);
+    return dayMonthRange(strings, holiday.start, holiday.end);
 }
 
 QList<MetaRow> calendarMetaRows(const CalendarMeta &meta, const Strings &strings)

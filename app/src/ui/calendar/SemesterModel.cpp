@@ -100,8 +100,7 @@ SemesterModel semesterModel(const SemesterSchedule &semester, QDate today, const
             TimelineSegment{activityColor(activity.type), qint32(activity.start.daysTo(*activity.end) + 1)});
     }
     if (start) {
-        model.spanText =
-            dayMonth(strings, *start, false) + QStringLiteral(" \u2013 ") + dayMonth(strings, *end, false);
+        model.spanText = dayMonthRange(strings, *start, *end);
         model.spanDays = qint32(start->daysTo(*end) + 1);
         if (*start <= today && today <= *end)
             model.markerPassed = qint32(start->daysTo(today));

@@ -18,15 +18,6 @@ using platform::Task;
 
 namespace {
 
-// A closed family reaches QML as its case, whose properties QML can read.
-template <class Family> QVariant caseOf(const std::optional<Family> &value)
-{
-    if (!value)
-        return {};
-    return std::visit([](const auto &known) { return QVariant::fromValue(known); },
-                      static_cast<const typename Family::variant &>(*value));
-}
-
 QString ownerOf(const std::optional<ScheduleSubject> &subject)
 {
     return subject ? subject->noteOwner() : QString();

@@ -20,10 +20,8 @@ std::optional<QString> examSubtitle(const std::optional<ExamScheduleState> &stat
             .replace(QStringLiteral("{date}"), formatDate(notYet->availableFrom));
     if (std::holds_alternative<ExamScheduleState::NoData>(*state))
         return strings.text(QStringLiteral("examsNotPublishedShort"));
-    const QList<Exam> &exams = std::get<ExamScheduleState::Ready>(*state).exams;
-    const auto next =
-        std::find_if(exams.begin(), exams.end(), [&](const Exam &exam) { return exam.dateTime.date() >= today; });
-    if (next == exams.end())
+    const std::optional<Exam> next = firstExamFrom(std::get<ExamScheduleState::Ready>(*state).exams, today);
+    if (!next)
         return std::nullopt;
     return strings.text(QStringLiteral("examsNextShort"))
         .replace(QStringLiteral("{date}"), dayMonth(strings, next->dateTime.date(), false));

@@ -49,6 +49,11 @@ QString dayMonth(const Strings &strings, const QDate &date, bool withYear)
     return text;
 }
 
+QString dayMonthRange(const Strings &strings, const QDate &start, const QDate &end)
+{
+    return dayMonth(strings, start, false) + QStringLiteral(" \u2013 ") + dayMonth(strings, end, false);
+}
+
 QString periodText(const Strings &strings, const AcademicPeriod &period)
 {
     const AcademicActivity &activity = period.activity;

@@ -15,6 +15,9 @@ struct Strings;
 // form needs a preposition carries it in `monthsGenitive`. An invalid date gives an empty text.
 [[nodiscard]] QString dayMonth(const Strings &strings, const QDate &date, bool withYear);
 
+// "5 января – 28 января": both ends without the year, joined by an en dash between spaces.
+[[nodiscard]] QString dayMonthRange(const Strings &strings, const QDate &start, const QDate &end);
+
 // One line on the period of study: "Сейчас занятия, до 28 декабря" for the running one (until its
 // end, or its start when it has none), "Дальше каникулы с 1 февраля" for the next one. Both
 // internships, and any type that is no period of its own, read as internship.
