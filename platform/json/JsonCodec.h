@@ -57,10 +57,6 @@ namespace platform::json {
 
 using Json = nlohmann::ordered_json;
 
-// Whether the writer leaves out defaulted fields equal to their defaults (the preferences store) or
-// writes every key (files and codes read by other programs).
-enum class Defaults { Omit, Write };
-
 // Where a value sits in the document being read, kept on the stack and spelt out only for a failure.
 class Path {
 public:

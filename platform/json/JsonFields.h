@@ -16,6 +16,10 @@ enum class Presence {
     Defaulted,
 };
 
+// Whether the writer leaves out defaulted fields equal to their defaults (the preferences store) or
+// writes every key (files and codes read by other programs).
+enum class Defaults { Omit, Write };
+
 template <class Record, class Value> struct Field {
     std::string_view name;
     Value Record::*member;

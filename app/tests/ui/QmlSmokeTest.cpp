@@ -11,6 +11,7 @@
 #include "ui/components/WeekSegments.h"
 #include "ui/icons/Drawables.h"
 #include "ui/icons/LocalIcons.h"
+#include "ui/navigation/AppTab.h"
 #include "ui/strings/LocalStrings.h"
 
 #include <QDir>
@@ -149,6 +150,40 @@ Row {
 }
 )";
 
+// The bottom bar as the shell floats it, once with each tab selected and once without the navigator;
+// the centre tab shows a different action in each.
+const char *const bottomBars = R"(
+import QtQuick
+import Vintari
+
+Column {
+    readonly property var bars: [
+        { current: AppTab.SCHEDULE, navigator: false, action: "TEACHER" },
+        { current: AppTab.SCHEDULE, navigator: true, action: "ROOM" },
+        { current: AppTab.NAVIGATOR, navigator: true, action: "CURRICULUM" },
+        { current: AppTab.CENTER, navigator: true, action: "EXAMS" },
+        { current: AppTab.CENTER, navigator: false, action: "COMPARE" },
+        { current: AppTab.CENTER, navigator: true, action: "APPEARANCE" },
+        { current: AppTab.MENU, navigator: true, action: "NEWS" }
+    ]
+    topPadding: 24
+    spacing: 24
+    Repeater {
+        model: parent.bars
+        AppBottomBar {
+            required property var modelData
+            x: 14
+            width: parent.width - 28
+            current: modelData.current
+            showNavigator: modelData.navigator
+            centerAction: modelData.action
+            onSelect: tab => {}
+            onCenterLongPress: () => {}
+        }
+    }
+}
+)";
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -200,6 +235,10 @@ const SmokeRow rows[] = {
     {"Drawables", {}, drawableNames, true, {}, drawablesGallery},
     {"BottomSheet", {}, {}, true, {}, bottomSheetRow},
     {"ExpandFade", {}, {}, true, {}, expandFadeRow},
+    {"AppBottomBar", u"ui/navigation/AppBottomBar.qml"_s,
+     [] { return QVariantMap{{u"current"_s, int(AppTab::CENTER)}, {u"showNavigator"_s, true}}; }, true,
+     {u"onSelect"_s, u"onCenterLongPress"_s}},
+    {"AppBottomBarTabs", {}, {}, true, {}, bottomBars},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

@@ -1,5 +1,6 @@
 // Click handling with press feedback: while pressed the whole element, its press ripple included,
-// shrinks to 96 %; the ripple follows the rounded shape given by radius. Each tap emits clicked once.
+// shrinks to 96 %; the ripple follows the rounded shape given by radius. Each tap emits clicked once; a
+// long press emits longPressed instead, where a long press is enabled, and is a slow tap elsewhere.
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
@@ -9,10 +10,12 @@ Item {
 
     // Corner radius of the element's shape.
     property real radius: 0
+    property bool longPressEnabled: false
     readonly property alias pressed: area.pressed
     default property alias content: contentHolder.data
 
     signal clicked()
+    signal longPressed()
 
     implicitWidth: contentHolder.children.length > 0 ? contentHolder.children[0].implicitWidth : 0
     implicitHeight: contentHolder.children.length > 0 ? contentHolder.children[0].implicitHeight : 0
@@ -46,5 +49,11 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.clicked()
+        onPressAndHold: mouse => {
+            if (root.longPressEnabled)
+                root.longPressed()
+            else
+                mouse.accepted = false
+        }
     }
 }
