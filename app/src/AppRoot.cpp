@@ -8,6 +8,7 @@
 #include "data/repository/SettingsRepository.h"
 #include "di/AppDependencies.h"
 #include "launcher/CrashRecords.h"
+#include "ui/schedule/ScheduleViewModel.h"
 #include "ui/StateHolderTasks.h"
 #include "ui/strings/LocalStrings.h"
 #include "widget/WidgetWriter.h"
@@ -84,6 +85,23 @@ AppRoot::AppRoot(AppDependencies &dependencies, AppRootEffects effects, QObject 
 }
 
 AppRoot::~AppRoot() = default;
+
+// From the container's repositories, in the order the constructor takes them.
+ScheduleViewModel &AppRoot::scheduleViewModel()
+{
+    return stateHolders_.get<ScheduleViewModel>([this] {
+        AppDependencies &deps = dependencies_;
+        ScheduleEffects effects{
+            .refreshWidget = effects_.refreshWidget,
+            .track = [](const QString &name,
+                        const platform::json::Json &extra) { track(name, std::nullopt, extra); },
+        };
+        return std::make_unique<ScheduleViewModel>(
+            deps.scheduleRepository(), deps.calendarRepository(), deps.settingsRepository(),
+            deps.curriculumRepository(), deps.pinRepository(), deps.noteRepository(), deps.zaochRepository(),
+            deps.teacherRepository(), deps.clock(), std::move(effects));
+    });
+}
 
 QString AppRoot::themeModeName() const
 {

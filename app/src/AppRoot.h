@@ -3,7 +3,7 @@
 // the state holders that live as long as the root view.
 #pragma once
 
-#include "NavEntry.h"
+#include "StateHolderStore.h"
 #include "data/model/Schedule.h"
 #include "data/model/ScheduleSubject.h"
 #include "data/model/Settings.h"
@@ -23,6 +23,7 @@
 namespace vintari {
 
 class AppDependencies;
+class ScheduleViewModel;
 
 // What the root asks of the platform layer; an empty callable does nothing.
 struct AppRootEffects {
@@ -67,6 +68,9 @@ public:
 
     // The state holders that live as long as the root view.
     [[nodiscard]] StateHolderStore &stateHolders() { return stateHolders_; }
+    // The schedule's state holder, made on first use and shared by every screen that needs the
+    // followed subject.
+    [[nodiscard]] ScheduleViewModel &scheduleViewModel();
     [[nodiscard]] AppDependencies &dependencies() const { return dependencies_; }
     [[nodiscard]] const AppRootEffects &effects() const { return effects_; }
 

@@ -1,35 +1,82 @@
 #include "NavEntry.h"
 
-#include <algorithm>
+#include "ui/strings/Strings.h"
+
+#include <type_traits>
 
 namespace vintari {
 
-QObject &StateHolderStore::get(const QString &key, const std::function<std::unique_ptr<QObject>()> &make)
+NavEntry::NavEntry(Route route, qint64 id, QObject *parent) : QObject(parent), route_(std::move(route)), id_(id) {}
+
+NavEntry::~NavEntry() = default;
+
+QString NavEntry::routeType() const
 {
-    if (QObject *held = find(key))
-        return *held;
-    std::unique_ptr<QObject> holder = make();
-    QObject &made = *holder;
-    holders_.emplace_back(key, std::move(holder));
-    return made;
+    return std::visit(
+        [](const auto &route) {
+            constexpr std::string_view name = routeTypeName<std::decay_t<decltype(route)>>();
+            return QString::fromLatin1(name.data(), qsizetype(name.size()));
+        },
+        route_);
 }
 
-QObject *StateHolderStore::find(const QString &key) const
+QVariant NavEntry::saved(const QString &key, const QVariant &fallback) const
 {
-    const auto it = std::find_if(holders_.begin(), holders_.end(), [&](const auto &held) { return held.first == key; });
-    return it == holders_.end() ? nullptr : it->second.get();
+    return savedState_.value(key, fallback);
 }
 
-void StateHolderStore::clear()
+void NavEntry::save(const QString &key, const QVariant &value)
 {
-    // Taken out first, so that a hook or destructor that reads the store sees it empty.
-    std::vector<std::pair<QString, std::unique_ptr<QObject>>> holders = std::exchange(holders_, {});
-    for (auto &[key, holder] : holders) {
-        if (auto *hook = dynamic_cast<ClearHook *>(holder.get()))
-            hook->onCleared();
-    }
-    while (!holders.empty())
-        holders.pop_back();
+    savedState_.insert(key, value);
+}
+
+QString NavEntry::title(const Strings &strings) const
+{
+    return std::visit(
+        [&strings](const auto &route) -> QString {
+            using R = std::decay_t<decltype(route)>;
+            if constexpr (std::is_same_v<R, ScheduleRoute>)
+                return strings.scheduleTitle;
+            else if constexpr (std::is_same_v<R, GroupSelectionRoute>)
+                return strings.groupSelectionTitle;
+            else if constexpr (std::is_same_v<R, NavigationRoute>)
+                return strings.navigationTitle;
+            else if constexpr (std::is_same_v<R, TeacherSearchRoute>)
+                return strings.teacherSearchTitle;
+            else if constexpr (std::is_same_v<R, RoomSearchRoute>)
+                return strings.roomSearchTitle;
+            else if constexpr (std::is_same_v<R, CurriculumRoute>)
+                return strings.curriculumTitle;
+            else if constexpr (std::is_same_v<R, ExamScheduleRoute>)
+                return strings.examScheduleTitle;
+            else if constexpr (std::is_same_v<R, CompareScheduleRoute>)
+                return strings.compareTitle;
+            else if constexpr (std::is_same_v<R, AppearanceRoute>)
+                return strings.appearanceMenu;
+            else if constexpr (std::is_same_v<R, NewsRoute>)
+                return strings.newsTitle;
+            else if constexpr (std::is_same_v<R, SettingsRoute>)
+                return strings.settingsTitle;
+            else if constexpr (std::is_same_v<R, CalendarSetupRoute>)
+                return strings.calendarSetupTitle;
+            else if constexpr (std::is_same_v<R, TeacherScheduleRoute>)
+                return route.displayName;
+            else if constexpr (std::is_same_v<R, MaterialsRoute>)
+                return strings.text(QStringLiteral("materialsMenu"));
+            else if constexpr (std::is_same_v<R, CalendarRoute>)
+                return strings.calendarTitle;
+            else if constexpr (std::is_same_v<R, RatingsRoute>)
+                return strings.text(QStringLiteral("ratingsMenu"));
+            else if constexpr (std::is_same_v<R, PrivacyPolicyRoute>)
+                return strings.privacyPolicy;
+            else if constexpr (std::is_same_v<R, CustomThemeEditorRoute>)
+                return strings.themeEditorTitle;
+            else {
+                static_assert(std::is_same_v<R, CurriculumSetupRoute>, "every route has a title");
+                return strings.curriculumSetupTitle;
+            }
+        },
+        route_);
 }
 
 } // namespace vintari

@@ -1,52 +1,51 @@
-// What lives as long as one place in the interface: the state holders of a back-stack entry (or of the
-// root view), made on first request and kept until their owner lets them go.
+// One place in the interface's history: a back-stack entry with its route, the values its page saves
+// and its own state holders, which live exactly as long as the entry.
 #pragma once
+
+#include "StateHolderStore.h"
+#include "ui/navigation/Routes.h"
+#include "ui/strings/Strings.h"
 
 #include <QObject>
 #include <QString>
-
-#include <functional>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace vintari {
 
-// A state holder that must let go of something outside itself when its owner clears it (a view it
-// lent out, a handler it registered); its destructor then ends its tasks as every holder's does.
-class ClearHook {
+// Made and released by the navigation controller; pages read it. Main thread.
+class NavEntry : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the navigation controller")
+    // The route's type name ("ScheduleRoute"), by which the host picks the entry's page.
+    Q_PROPERTY(QString routeType READ routeType CONSTANT)
+    // Unique within the process.
+    Q_PROPERTY(qint64 id READ id CONSTANT)
+
 public:
-    virtual ~ClearHook() = default;
-    virtual void onCleared() = 0;
-};
+    NavEntry(Route route, qint64 id, QObject *parent = nullptr);
+    ~NavEntry() override;
 
-// One holder per key. Main thread.
-class StateHolderStore {
-public:
-    StateHolderStore() = default;
-    ~StateHolderStore() { clear(); }
-    StateHolderStore(const StateHolderStore &) = delete;
-    StateHolderStore &operator=(const StateHolderStore &) = delete;
+    [[nodiscard]] const Route &route() const { return route_; }
+    [[nodiscard]] QString routeType() const;
+    [[nodiscard]] qint64 id() const { return id_; }
 
-    // The holder kept under the key, made by `make` when there is none yet.
-    QObject &get(const QString &key, const std::function<std::unique_ptr<QObject>()> &make);
+    // The entry's own state holders; cleared when the entry leaves the back stack for good.
+    [[nodiscard]] StateHolderStore &stateHolders() { return stateHolders_; }
 
-    // The same under the class's own name, for the usual one holder of a class per owner.
-    template <class T, class Make> T &get(Make make)
-    {
-        return static_cast<T &>(get(QString::fromLatin1(T::staticMetaObject.className()),
-                                    [&make]() -> std::unique_ptr<QObject> { return make(); }));
-    }
+    // A value the page keeps across its rebuilding (a tab switch rebuilds the pages of a saved stack).
+    Q_INVOKABLE [[nodiscard]] QVariant saved(const QString &key, const QVariant &fallback = {}) const;
+    Q_INVOKABLE void save(const QString &key, const QVariant &value);
 
-    [[nodiscard]] QObject *find(const QString &key) const;
-    [[nodiscard]] bool isEmpty() const { return holders_.empty(); }
-
-    // Runs every holder's clear hook, then destroys the holders, the newest first, so that a holder
-    // made from an older one goes before it.
-    void clear();
+    // What the destination is called in the current language.
+    Q_INVOKABLE [[nodiscard]] QString title(const vintari::Strings &strings) const;
 
 private:
-    std::vector<std::pair<QString, std::unique_ptr<QObject>>> holders_;
+    Route route_;
+    qint64 id_;
+    QVariantMap savedState_;
+    StateHolderStore stateHolders_;
 };
 
 } // namespace vintari

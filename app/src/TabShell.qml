@@ -1,40 +1,82 @@
-// The root's content: the splash screen until the schedule's first state is ready, then the
-// application's pages.
+// The root's content: the splash screen until the schedule's first state is ready, then the pages of
+// the history with the floating tab bar over their bottom.
 import QtQuick
-import QtQuick.Controls
 import Vintari
 
 Item {
-    id: shell
+    id: tabShell
 
     required property AppRoot root
 
     readonly property alias model: model
+    // Route type name → the Component of its screen; destinations without one show a placeholder.
+    property var destinations: ({})
+
+    // The back action of a page that can be the root of `tab` (an AppTab), or null while it is that
+    // tab's root and the tab is current. Read in a binding, it follows the tab and the history.
+    function backOrRoot(tab) {
+        model.currentTab
+        model.navController.currentEntry
+        return model.hasBackAction(tab) ? function () { model.navController.popBackStack() } : null
+    }
 
     TabShellModel {
         id: model
-        root: shell.root
+        root: tabShell.root
         keyboardInset: Qt.inputMethod.keyboardRectangle.height
     }
 
-    readonly property bool ready: model.scheduleViewModel !== null && model.scheduleViewModel.isReady
-
     Loader {
         anchors.fill: parent
-        active: !shell.ready
+        active: !model.ready
         sourceComponent: SplashScreen {}
     }
 
     Loader {
         anchors.fill: parent
-        active: shell.ready
+        active: model.ready
         sourceComponent: Item {
-            Label {
-                objectName: "productName"
-                anchors.centerIn: parent
-                text: "Vintari"
-                color: Theme.colorScheme.onBackground
-                font: Theme.typography.headlineMedium.font
+            NavHost {
+                anchors.fill: parent
+                anchors.bottomMargin: model.bottomPadding
+                controller: model.navController
+                registry: tabShell.destinations
+                shell: tabShell
+            }
+
+            // Slides up by its own height while fading in, and back down while fading out.
+            Item {
+                id: barHolder
+                objectName: "bottomBarHolder"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 14
+                anchors.rightMargin: 14
+                anchors.bottomMargin: 14
+                height: bar.implicitHeight
+                opacity: model.barVisible ? 1 : 0
+                visible: opacity > 0
+                transform: Translate {
+                    y: model.barVisible ? 0 : barHolder.height
+                    Behavior on y {
+                        NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+                    }
+                }
+                Behavior on opacity {
+                    NumberAnimation { duration: 250 }
+                }
+
+                AppBottomBar {
+                    id: bar
+                    objectName: "bottomBar"
+                    anchors.fill: parent
+                    current: model.currentTab
+                    centerAction: tabShell.root.centerAction
+                    showNavigator: AppDependencies.navAvailable
+                    onSelect: tab => model.selectTab(tab)
+                    onCenterLongPress: () => model.showCenterSheet = true
+                }
             }
         }
     }

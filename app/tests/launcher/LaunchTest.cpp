@@ -1,6 +1,7 @@
 // Start-up: the argument vector, the delegate's window, and the launched program as a person sees it.
 #include "launcher/AppDelegate.h"
 #include "platform/ios/uikit/UIKit.h"
+#include "ui/strings/Strings.h"
 
 #include <QProcess>
 #include <QQuickWindow>
@@ -44,7 +45,7 @@ TEST(AppDelegate, BuildsTheKeyWindowAndAnswersTrueWhateverTheOptions)
     }
 }
 
-TEST(Launch, TheKeyWindowShowsTheProductInAPhoneSizedWindowNamedVintari)
+TEST(Launch, AFirstLaunchShowsTheGroupPickerInAPhoneSizedWindowNamedVintari)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -60,7 +61,7 @@ TEST(Launch, TheKeyWindowShowsTheProductInAPhoneSizedWindowNamedVintari)
                                              {u"size"_s, u"390x844"_s},
                                              {u"visible"_s, u"1"_s},
                                              {u"title"_s, u"Vintari"_s},
-                                             {u"shows"_s, u"Vintari"_s},
+                                             {u"shows"_s, stringsRu().groupSelectionTitle},
                                              {u"handlers"_s, u"1"_s},
                                              {u"arguments"_s, u"Vintari,--first,second"_s}}));
 }

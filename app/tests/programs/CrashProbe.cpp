@@ -3,7 +3,8 @@
 //                                 uncaught.
 //   crash_probe task <sandbox>:   the same with a task on the background pool that fails.
 //   crash_probe launch [args...]: runs the main loop with the application's delegate the way main does,
-//                                 prints what the key window shows once it is drawn, then quits.
+//                                 on a sandbox of its own, prints what the key window shows once its
+//                                 first page is drawn, then quits.
 #include "PlatformValues.h"
 #include "QuickTestSupport.h"
 #include "launcher/AppDelegate.h"
@@ -17,10 +18,12 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -33,9 +36,13 @@ public:
     {
         const bool answer = AppDelegate::applicationDidFinishLaunchingWithOptions(application, launchOptions);
         QQuickWindow *window = this->window()->quickWindow();
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, answer, &application] {
+        auto reported = std::make_shared<bool>(false);
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, answer, &application, reported] {
             QQuickWindow *shown = this->window()->quickWindow();
-            QQuickItem *name = vintari::test::findVisibleItem(shown->contentItem(), QStringLiteral("productName"));
+            QQuickItem *name = vintari::test::findVisibleItem(shown->contentItem(), QStringLiteral("placeholderTitle"));
+            if (*reported || !name || name->property("text").toString().isEmpty())
+                return;
+            *reported = true;
             std::printf("answer=%d\n", int(answer));
             std::printf("key=%d\n", int(application.keyWindow() == this->window()));
             std::printf("size=%dx%d\n", shown->width(), shown->height());
@@ -46,7 +53,7 @@ public:
             std::printf("arguments=%s\n", qPrintable(QCoreApplication::arguments().join(QLatin1Char(','))));
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }, Qt::SingleShotConnection);
+        });
         return answer;
     }
 };
@@ -55,6 +62,10 @@ int launch(int argc, char **argv)
 {
     // The probe's own name and its mode stand where the program's path is.
     vintari::LaunchArguments arguments(argc - 1, argv + 1);
+    // A first launch: nothing stored.
+    QTemporaryDir sandbox;
+    ios::Sandbox::setRoot(sandbox.path());
+    ios::Sandbox::setContainersRoot(sandbox.filePath(QStringLiteral("app-groups")));
     ios::registerApplicationDelegateClass<ReportingDelegate>();
     return ios::UIApplicationMain(arguments.argc(), arguments.argv(), std::nullopt,
                                   ios::NSStringFromClass<ReportingDelegate>());

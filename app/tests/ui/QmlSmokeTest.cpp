@@ -7,6 +7,7 @@
 #include "ui/theme/ThemePresets.h"
 
 #include "data/model/Schedule.h"
+#include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "ui/components/WeekSegments.h"
 #include "ui/icons/Drawables.h"
@@ -44,7 +45,17 @@ struct SmokeRow {
     QByteArray qml;
     // The view reads its language and theme from the store, so each variant's look is stored first.
     bool storedLook = false;
+    // Puts what the view reads into the row's container before the view is made.
+    std::function<void(AppDependencies &)> prepare = {};
+    // The view is drawn once an item of this name shows (the page after a splash screen).
+    QString shownItem = {};
 };
+
+// A followed full-time group that the demo site knows.
+void followGroup(AppDependencies &container)
+{
+    test::runTask(container.scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
+}
 
 // Every drawable handle in the two colours a tab shows it in (the launcher picture as it is), beside
 // its name; fills the window in two columns.
@@ -203,7 +214,9 @@ QVariantMap weekSwitch()
 
 // One row per view; every view that joins the module adds its own.
 const SmokeRow rows[] = {
-    {"App", u"App.qml"_s, {}, false, {}, {}, true},
+    // A first launch: the group picker, without the bar.
+    {"App", u"App.qml"_s, {}, false, {}, {}, true, {}, u"navPage"_s},
+    {"AppFollowingGroup", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s},
     {"SplashScreen", u"SplashScreen.qml"_s},
     {"VintariTheme", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"LIGHT"_s}}; }, false},
     {"VintariThemeDark", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"DARK"_s}}; }, false},
@@ -257,7 +270,12 @@ QVariantMap fixtureOf(const SmokeRow &row, QmlHarness &harness)
 QObject *loadRow(QmlHarness &harness, const SmokeRow &row)
 {
     const QVariantMap properties = fixtureOf(row, harness);
-    return row.qml.isEmpty() ? harness.load(row.file, properties) : harness.loadText(row.qml, properties);
+    QObject *view = row.qml.isEmpty() ? harness.load(row.file, properties) : harness.loadText(row.qml, properties);
+    if (view && !row.shownItem.isEmpty()) {
+        test::waitUntil([&] { return harness.find(row.shownItem) && harness.isShown(row.shownItem); });
+        harness.settle();
+    }
+    return view;
 }
 
 // Every row runs on a container of its own, on the demo site and a temporary sandbox, so that a view
@@ -291,6 +309,8 @@ protected:
 TEST_P(QmlSmoke, LoadsWithoutWarnings)
 {
     const SmokeRow &row = GetParam();
+    if (row.prepare)
+        row.prepare(*container);
     {
         QmlHarness harness({.themed = row.themed});
         EXPECT_NE(loadRow(harness, row), nullptr);

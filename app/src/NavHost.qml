@@ -1,0 +1,114 @@
+// The pages of the history: one page per back-stack entry, covered pages kept alive, each made from its
+// route type's component in `registry`, or a placeholder that names the destination. A page component
+// may declare `entry` (its NavEntry), `shell` (whatever the host was given) and `isCurrent` (whether its
+// entry is the current one); they are set when it is made, so they must not be required properties.
+// Pages slide across the full width and fade, forward towards the start edge, back towards the end.
+import QtQuick
+import QtQuick.Controls
+import Vintari
+
+Item {
+    id: host
+
+    required property NavController controller
+    // Route type name ("SettingsRoute") → Component.
+    property var registry: ({})
+    property var shell: null
+
+    // The ids of the entries the stack view shows, bottom first.
+    property var shownIds: []
+
+    function pageProperties(entry) {
+        return { entry: entry, routeType: entry.routeType }
+    }
+
+    function sync() {
+        const entries = controller.entries
+        let common = 0
+        while (common < shownIds.length && common < entries.length && shownIds[common] === entries[common].id)
+            ++common
+        const added = []
+        for (let i = common; i < entries.length; ++i)
+            added.push(page, pageProperties(entries[i]))
+        const operation = shownIds.length === 0 ? StackView.Immediate
+                        : controller.lastChangeWentBack ? StackView.PopTransition : StackView.PushTransition
+        if (entries.length === 0)
+            stack.clear(operation)
+        else if (common === shownIds.length)
+            stack.push(added, operation)
+        else if (common === entries.length)
+            stack.pop(stack.get(common - 1), operation)
+        else
+            stack.replace(common === 0 ? null : stack.get(common), added, operation)
+        shownIds = entries.map(entry => entry.id)
+    }
+
+    Connections {
+        target: host.controller
+        function onBackStackChanged() { host.sync() }
+    }
+    Component.onCompleted: sync()
+
+    Component {
+        id: page
+
+        Item {
+            id: pageItem
+            objectName: "navPage"
+
+            // The entry goes away after the page leaves the stack, so the type is read once.
+            property var entry
+            property string routeType
+            readonly property bool isCurrent: entry !== null && host.controller.currentEntry === entry
+
+            Loader {
+                id: content
+                anchors.fill: parent
+                sourceComponent: host.registry[pageItem.routeType] || placeholder
+                onLoaded: {
+                    if ("entry" in item)
+                        item.entry = pageItem.entry
+                    if ("shell" in item)
+                        item.shell = host.shell
+                    if ("isCurrent" in item)
+                        item.isCurrent = Qt.binding(() => pageItem.isCurrent)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: placeholder
+        NavPlaceholder {}
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        clip: true
+
+        // The start edge is the left one, unless the layout is mirrored.
+        readonly property real startward: host.LayoutMirroring.enabled ? 1 : -1
+        readonly property int duration: 300
+        readonly property var easingCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
+
+        pushEnter: Transition {
+            NumberAnimation { property: "x"; from: -stack.startward * stack.width; to: 0; duration: stack.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: stack.easingCurve }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: stack.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: stack.easingCurve }
+        }
+        pushExit: Transition {
+            NumberAnimation { property: "x"; from: 0; to: stack.startward * stack.width; duration: stack.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: stack.easingCurve }
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: stack.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: stack.easingCurve }
+        }
+        popEnter: Transition {
+            NumberAnimation { property: "x"; from: stack.startward * stack.width; to: 0; duration: stack.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: stack.easingCurve }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: stack.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: stack.easingCurve }
+        }
+        popExit: Transition {
+            NumberAnimation { property: "x"; from: 0; to: -stack.startward * stack.width; duration: stack.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: stack.easingCurve }
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: stack.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: stack.easingCurve }
+        }
+        replaceEnter: pushEnter
+        replaceExit: pushExit
+    }
+}

@@ -1,0 +1,158 @@
+// The application as a person sees it: the splash screen, then the first page with or without the
+// floating bar, the tabs with their kept pages, the keyboard, the navigator tab and Arabic.
+#include "../di/ContainerFixture.h"
+#include "AppRoot.h"
+#include "QmlHarness.h"
+#include "QuickTestSupport.h"
+#include "TabShellModel.h"
+#include "data/repository/ScheduleRepository.h"
+#include "data/repository/SettingsRepository.h"
+#include "ui/navigation/BottomBarSpace.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vintari {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::QmlHarness;
+using test::runTask;
+
+class TabShellViewTest : public test::ContainerFixture {
+protected:
+    void TearDown() override
+    {
+        harness.reset();
+        ContainerFixture::TearDown();
+    }
+
+    void follow()
+    {
+        runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
+    }
+
+    void showApp(AppLanguage language = AppLanguage::RU)
+    {
+        harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = language, .themed = false});
+        ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
+        model = harness->root()->findChild<TabShellModel *>();
+        ASSERT_NE(model, nullptr);
+    }
+
+    // Waits until the page on top, the only one shown, is the destination of that title.
+    void waitForPage(const QString &title)
+    {
+        test::waitUntil([&] {
+            QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+            return shown && shown->property("text").toString() == title;
+        });
+        harness->settle();
+    }
+
+    void tap(const QString &objectName)
+    {
+        const QPoint at = harness->geometry(objectName).center().toPoint();
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(&harness->window(), QPoint(1, 1));
+        harness->settle();
+    }
+
+    std::unique_ptr<QmlHarness> harness;
+    TabShellModel *model = nullptr;
+};
+
+TEST_F(TabShellViewTest, FirstLaunchShowsTheGroupPickerWithoutBarOrPadding)
+{
+    showApp();
+    waitForPage(stringsRu().groupSelectionTitle);
+    EXPECT_FALSE(harness->isShown(u"bottomBar"_s));
+    EXPECT_FALSE(harness->find(u"splashIcon"_s));
+    EXPECT_NEAR(harness->geometry(u"navPage"_s).bottom(), QmlHarness::HEIGHT, 0.5);
+}
+
+TEST_F(TabShellViewTest, TheSplashShowsUntilTheWeekIsThereThenTheScheduleWithItsTabMarked)
+{
+    follow();
+    site().setFault({.prefix = u"/tplan/"_s, .delayMs = 1500});
+    showApp();
+    ASSERT_TRUE(harness->isShown(u"splashIcon"_s));
+    const QRectF icon = harness->geometry(u"splashIcon"_s);
+    const QRectF spinner = harness->geometry(u"splashSpinner"_s);
+    EXPECT_EQ(icon.size(), QSizeF(96, 96));
+    EXPECT_EQ(spinner.size(), QSizeF(32, 32));
+    EXPECT_NEAR(spinner.top() - icon.bottom(), 24, 0.5);
+    EXPECT_NEAR(icon.center().x(), QmlHarness::WIDTH / 2.0, 0.5);
+    EXPECT_NEAR((icon.top() + spinner.bottom()) / 2, QmlHarness::HEIGHT / 2.0, 0.5);
+    EXPECT_FALSE(harness->find(u"bottomBar"_s));
+
+    waitForPage(stringsRu().scheduleTitle);
+    EXPECT_FALSE(harness->find(u"splashIcon"_s));
+    ASSERT_TRUE(harness->isShown(u"bottomBar"_s));
+    const QRectF bar = harness->geometry(u"bottomBar"_s);
+    EXPECT_NEAR(bar.left(), 14, 0.5);
+    EXPECT_NEAR(bar.right(), QmlHarness::WIDTH - 14, 0.5);
+    EXPECT_NEAR(bar.bottom(), QmlHarness::HEIGHT - 14, 0.5);
+    EXPECT_NEAR(harness->geometry(u"navPage"_s).bottom(), QmlHarness::HEIGHT - BottomBarSpace, 0.5);
+    EXPECT_EQ(model->currentTab(), AppTab::SCHEDULE);
+}
+
+TEST_F(TabShellViewTest, TheKeyboardHidesTheBarAndItsPaddingUntilItCloses)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    model->setKeyboardInset(300);
+    harness->settle();
+    EXPECT_FALSE(harness->isShown(u"bottomBar"_s));
+    EXPECT_NEAR(harness->geometry(u"navPage"_s).bottom(), QmlHarness::HEIGHT, 0.5);
+    model->setKeyboardInset(0);
+    harness->settle();
+    EXPECT_TRUE(harness->isShown(u"bottomBar"_s));
+    EXPECT_NEAR(harness->geometry(u"navPage"_s).bottom(), QmlHarness::HEIGHT - BottomBarSpace, 0.5);
+}
+
+TEST_F(TabShellViewTest, TheMenuTabComesBackWithTheSubScreenItWasLeftOn)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    tap(u"menuTab"_s);
+    waitForPage(stringsRu().settingsTitle);
+    model->navController()->navigate(AppearanceRoute{});
+    waitForPage(stringsRu().appearanceMenu);
+
+    tap(u"scheduleTab"_s);
+    waitForPage(stringsRu().scheduleTitle);
+    tap(u"menuTab"_s);
+    waitForPage(stringsRu().appearanceMenu);
+    EXPECT_EQ(model->currentTab(), AppTab::MENU);
+}
+
+TEST_F(TabShellViewTest, TheNavigatorTabJoinsTheBarOnceTheProbeSucceeds)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    test::waitUntil([&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
+    harness->settle();
+    tap(u"navigatorTab"_s);
+    waitForPage(stringsRu().navigationTitle);
+}
+
+TEST_F(TabShellViewTest, ArabicTurnsTheWholeLayoutRightToLeftAtOnce)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    EXPECT_LT(harness->geometry(u"scheduleTab"_s).left(), harness->geometry(u"menuTab"_s).left());
+
+    runTask(container->settingsRepository().setLanguage(AppLanguage::AR));
+    waitForPage(stringsFor(AppLanguage::AR).scheduleTitle);
+    EXPECT_GT(harness->geometry(u"scheduleTab"_s).left(), harness->geometry(u"menuTab"_s).left());
+}
+
+} // namespace
+} // namespace vintari
