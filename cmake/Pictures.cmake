@@ -27,6 +27,8 @@ endif()
 # package's outlined/ folder without ".svg". Add the names a view draws.
 set(VINTARI_SYMBOLS
     arrow_back
+    home-fill
+    refresh
 )
 
 # The drawable handles that are package pictures: ms_<name> is outlined/<name>.svg, and

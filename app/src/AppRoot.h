@@ -55,6 +55,8 @@ class AppRoot : public QObject {
     Q_PROPERTY(vintari::CustomThemeColors customColors READ customColorsValue NOTIFY customColorsChanged)
     // Right to left exactly for Arabic.
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY settingsChanged)
+    // The interface language's code ("ru", "en", …), as locale tags take it.
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY settingsChanged)
 
 public:
     // On the process-wide container and the platform layer's effects.
@@ -79,6 +81,7 @@ public:
     [[nodiscard]] QString centerActionName() const;
     [[nodiscard]] CustomThemeColors customColorsValue() const { return _customColors.value(); }
     [[nodiscard]] bool rightToLeft() const { return _settings.value().language == AppLanguage::AR; }
+    [[nodiscard]] QString languageCode() const { return codeOf(_settings.value().language); }
 
 signals:
     void settingsChanged();

@@ -195,6 +195,61 @@ Column {
 }
 )";
 
+// The week strip's cells: a plain day with dots, today while another day is selected, the selected day,
+// and a Sunday with more lessons than dots.
+const char *const dayCells = R"(
+import QtQuick
+import Vintari
+
+Row {
+    padding: 16
+    spacing: 6
+    Repeater {
+        model: [
+            { index: 0, day: 14, selected: false, today: false, dots: 2 },
+            { index: 1, day: 15, selected: false, today: true, dots: 0 },
+            { index: 2, day: 16, selected: true, today: false, dots: 3 },
+            { index: 5, day: 19, selected: false, today: false, dots: 1 },
+            { index: 6, day: 20, selected: false, today: false, dots: 5 }
+        ]
+        DayCell {
+            required property var modelData
+            width: 46
+            dayIndex: modelData.index
+            day: modelData.day
+            isSelected: modelData.selected
+            isToday: modelData.today
+            dots: modelData.dots
+            description: "day " + modelData.day
+            onClick: () => {}
+        }
+    }
+}
+)";
+
+// A short calendar notice and a long one whose text wraps beside the action word.
+const char *const setupBanners = R"(
+import QtQuick
+import Vintari
+
+Column {
+    topPadding: 16
+    CalendarSetupBanner {
+        width: parent.width
+        text: LocalStrings.strings.calendarSetupBanner
+        action: LocalStrings.strings.calendarSetupConfigure
+        onClick: () => {}
+    }
+    CalendarSetupBanner {
+        width: parent.width
+        text: LocalStrings.strings.calendarSetupBanner + " " + LocalStrings.strings.calendarSetupBanner + " "
+              + LocalStrings.strings.calendarSetupBanner
+        action: LocalStrings.strings.retry
+        onClick: () => {}
+    }
+}
+)";
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -252,6 +307,14 @@ const SmokeRow rows[] = {
      [] { return QVariantMap{{u"current"_s, int(AppTab::CENTER)}, {u"showNavigator"_s, true}}; }, true,
      {u"onSelect"_s, u"onCenterLongPress"_s}},
     {"AppBottomBarTabs", {}, {}, true, {}, bottomBars},
+    {"ScheduleTopBar", u"ui/schedule/ScheduleTopBar.qml"_s,
+     [] {
+         return QVariantMap{{u"title"_s, u"1бИВТ1"_s}, {u"parityLine"_s, LocalStrings::instance().strings().numerator},
+                            {u"showToday"_s, true}};
+     },
+     true, {u"onGoToDate"_s, u"onToday"_s, u"onRefresh"_s}},
+    {"DayCells", {}, {}, true, {}, dayCells},
+    {"CalendarSetupBanner", {}, {}, true, {}, setupBanners},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

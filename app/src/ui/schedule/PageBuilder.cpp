@@ -288,6 +288,11 @@ int SchedulePages::lessonCount(int page) const
     return builder_.lessonCount(builder_.inputs().today.addDays(page - TODAY_PAGE));
 }
 
+QDateTime SchedulePages::now() const
+{
+    return viewModel_ ? viewModel_->clock().now() : QDateTime::currentDateTimeUtc();
+}
+
 void SchedulePages::readViewModel()
 {
     PageInputs inputs = builder_.inputs();

@@ -157,6 +157,9 @@ public:
     Q_INVOKABLE [[nodiscard]] QString dateOfPage(int page) const;
     Q_INVOKABLE [[nodiscard]] vintari::PageSpec page(int page);
     Q_INVOKABLE [[nodiscard]] int lessonCount(int page) const;
+    // Now by the state holder's clock, so that a screen's clock runs on the container's time; the
+    // system's without a state holder.
+    Q_INVOKABLE [[nodiscard]] QDateTime now() const;
 
 signals:
     void viewModelChanged();
