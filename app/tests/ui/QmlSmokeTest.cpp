@@ -250,6 +250,29 @@ Column {
 }
 )";
 
+// Ten thousand and one pages, opened on the middle one.
+const char *const dayPagerRow = R"(
+import QtQuick
+import Vintari
+
+DayPager {
+    count: 10001
+    initialPage: 5000
+    delegate: Rectangle {
+        required property int index
+        width: ListView.view.width
+        height: ListView.view.height
+        color: index % 2 ? Theme.colorScheme.surfaceContainer : Theme.colorScheme.background
+        Text {
+            anchors.centerIn: parent
+            text: "Страница " + parent.index
+            color: Theme.colorScheme.onSurface
+            font: Theme.typography.headlineMedium.font
+        }
+    }
+}
+)";
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -315,6 +338,7 @@ const SmokeRow rows[] = {
      true, {u"onGoToDate"_s, u"onToday"_s, u"onRefresh"_s}},
     {"DayCells", {}, {}, true, {}, dayCells},
     {"CalendarSetupBanner", {}, {}, true, {}, setupBanners},
+    {"DayPager", {}, {}, true, {}, dayPagerRow},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)
