@@ -290,6 +290,14 @@ QVariantMap weekSwitch()
     return {{u"items"_s, items}, {u"selected"_s, 0}};
 }
 
+// The centre-action sheet with that action (an entry name) marked.
+std::function<QVariantMap()> centerSheetAt(const QString &action)
+{
+    return [action] { return QVariantMap{{u"current"_s, action}}; };
+}
+
+const QStringList sheetActions{u"onPick"_s, u"onDismiss"_s};
+
 // One row per view; every view that joins the module adds its own.
 const SmokeRow rows[] = {
     // A first launch: the group picker, without the bar.
@@ -330,6 +338,17 @@ const SmokeRow rows[] = {
      [] { return QVariantMap{{u"current"_s, int(AppTab::CENTER)}, {u"showNavigator"_s, true}}; }, true,
      {u"onSelect"_s, u"onCenterLongPress"_s}},
     {"AppBottomBarTabs", {}, {}, true, {}, bottomBars},
+    // The centre-action sheet with each action marked once.
+    {"CenterActionSheetTEACHER", u"ui/navigation/CenterActionSheet.qml"_s, centerSheetAt(u"TEACHER"_s), true, sheetActions},
+    {"CenterActionSheetROOM", u"ui/navigation/CenterActionSheet.qml"_s, centerSheetAt(u"ROOM"_s), true, sheetActions},
+    {"CenterActionSheetCURRICULUM", u"ui/navigation/CenterActionSheet.qml"_s, centerSheetAt(u"CURRICULUM"_s), true,
+     sheetActions},
+    {"CenterActionSheetEXAMS", u"ui/navigation/CenterActionSheet.qml"_s, centerSheetAt(u"EXAMS"_s), true, sheetActions},
+    {"CenterActionSheetCOMPARE", u"ui/navigation/CenterActionSheet.qml"_s, centerSheetAt(u"COMPARE"_s), true,
+     sheetActions},
+    {"CenterActionSheetAPPEARANCE", u"ui/navigation/CenterActionSheet.qml"_s, centerSheetAt(u"APPEARANCE"_s), true,
+     sheetActions},
+    {"CenterActionSheetNEWS", u"ui/navigation/CenterActionSheet.qml"_s, centerSheetAt(u"NEWS"_s), true, sheetActions},
     {"ScheduleTopBar", u"ui/schedule/ScheduleTopBar.qml"_s,
      [] {
          return QVariantMap{{u"title"_s, u"1бИВТ1"_s}, {u"parityLine"_s, LocalStrings::instance().strings().numerator},

@@ -62,7 +62,6 @@ Item {
                 id: content
                 x: 13
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
 
                 Item {
                     anchors.verticalCenter: parent.verticalCenter
@@ -87,17 +86,28 @@ Item {
                     }
                 }
 
-                Text {
-                    objectName: "tabLabel"
+                // Grows out of the icon while fading in, and shrinks back into it.
+                ExpandFade {
+                    objectName: "tabLabelReveal"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.selected
-                    text: root.label
-                    color: iconColor.color
-                    font.pixelSize: 13
-                    font.weight: Font.Medium
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    Accessible.ignored: true
+                    shown: root.selected
+
+                    Row {
+                        Item {
+                            width: 6
+                            height: 1
+                        }
+                        Text {
+                            objectName: "tabLabel"
+                            text: root.label
+                            color: iconColor.color
+                            font.pixelSize: 13
+                            font.weight: Font.Medium
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
+                            Accessible.ignored: true
+                        }
+                    }
                 }
             }
         }

@@ -146,9 +146,10 @@ TEST_F(AppBottomBarViewTest, OnlyTheSelectedTabShowsItsLabelAndFilledPicture)
             SCOPED_TRACE(allTabs[tab].toStdString() + " with current " + std::to_string(current));
             const bool selected = tab == current;
             QQuickItem *label = inTab(allTabs[tab], u"tabLabel"_s);
-            EXPECT_EQ(label->isVisible() && label->opacity() > 0.99, selected);
-            if (selected)
+            EXPECT_EQ(label->isVisible() && inTab(allTabs[tab], u"tabLabelReveal"_s)->opacity() > 0.99, selected);
+            if (selected) {
                 EXPECT_EQ(label->property("text").toString(), labels[tab]);
+            }
             EXPECT_EQ(pictureOf(allTabs[tab]), u"drawable:"_s + (selected ? filled : outline)[tab]);
         }
     }
