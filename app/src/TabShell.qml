@@ -1,5 +1,5 @@
 // The root's content: the splash screen until the schedule's first state is ready, then the pages of
-// the history with the floating tab bar over their bottom.
+// the history with the floating tab bar over their bottom and, on demand, the centre-action sheet.
 import QtQuick
 import Vintari
 
@@ -77,6 +77,16 @@ Item {
                     onSelect: tab => model.selectTab(tab)
                     onCenterLongPress: () => model.showCenterSheet = true
                 }
+            }
+
+            // Opened by a long press on the centre tab (or from the menu); the shell closes it and keeps
+            // the choice.
+            CenterActionSheet {
+                objectName: "centerSheet"
+                visible: model.showCenterSheet
+                current: tabShell.root.centerAction
+                onPick: action => model.pickCenterAction(action)
+                onDismiss: () => model.showCenterSheet = false
             }
         }
     }

@@ -60,6 +60,30 @@ protected:
         harness->settle();
     }
 
+    // A press held past the long-press delay.
+    void hold(const QString &objectName)
+    {
+        const QPoint at = harness->geometry(objectName).center().toPoint();
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::qWait(1000);
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(&harness->window(), QPoint(1, 1));
+        harness->settle();
+    }
+
+    [[nodiscard]] bool sheetShown() const { return harness->isShown(u"centerRowTEACHER"_s); }
+
+    // Waits until the stored centre action reaches the bar.
+    void waitForCenterLabel(const QString &key)
+    {
+        const QString label = stringsRu().text(key);
+        test::waitUntil([&] {
+            QQuickItem *tab = harness->find(u"centerTab"_s);
+            QQuickItem *text = tab ? tab->findChild<QQuickItem *>(u"tabLabel"_s) : nullptr;
+            return text && text->property("text").toString() == label;
+        });
+    }
+
     std::unique_ptr<QmlHarness> harness;
     TabShellModel *model = nullptr;
 };
@@ -129,6 +153,57 @@ TEST_F(TabShellViewTest, TheMenuTabComesBackWithTheSubScreenItWasLeftOn)
     tap(u"menuTab"_s);
     waitForPage(stringsRu().appearanceMenu);
     EXPECT_EQ(model->currentTab(), AppTab::MENU);
+}
+
+TEST_F(TabShellViewTest, TheCentreTabsLongPressOffersTheActionsAndAPickOnThatTabOpensItAtOnce)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    tap(u"centerTab"_s);
+    waitForPage(stringsRu().teacherSearchTitle);
+    EXPECT_FALSE(sheetShown());
+
+    hold(u"centerTab"_s);
+    ASSERT_TRUE(sheetShown());
+    EXPECT_TRUE(harness->find(u"centerRowTEACHER"_s)->property("checked").toBool());
+    tap(u"centerRowROOM"_s);
+    waitForPage(stringsRu().roomSearchTitle);
+    EXPECT_FALSE(sheetShown());
+    EXPECT_EQ(model->currentTab(), AppTab::CENTER);
+    waitForCenterLabel(u"centerRoom"_s);
+
+    // The action already set only closes the sheet.
+    hold(u"centerTab"_s);
+    ASSERT_TRUE(harness->find(u"centerRowROOM"_s)->property("checked").toBool());
+    tap(u"centerRowROOM"_s);
+    EXPECT_FALSE(sheetShown());
+    EXPECT_EQ(model->navController()->entries().size(), 2);
+
+    // A tap outside the sheet dismisses it and leaves everything as it was.
+    hold(u"centerTab"_s);
+    ASSERT_TRUE(sheetShown());
+    QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, QPoint(QmlHarness::WIDTH / 2, 10));
+    harness->settle();
+    EXPECT_FALSE(sheetShown());
+    EXPECT_FALSE(model->showCenterSheet());
+}
+
+TEST_F(TabShellViewTest, APickOnAnotherTabOnlyStoresTheActionForTheNextTapOnTheCentreTab)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    hold(u"centerTab"_s);
+    ASSERT_TRUE(sheetShown());
+    tap(u"centerRowCOMPARE"_s);
+    waitForCenterLabel(u"centerCompare"_s);
+    EXPECT_FALSE(sheetShown());
+    EXPECT_EQ(model->currentTab(), AppTab::SCHEDULE);
+    waitForPage(stringsRu().scheduleTitle);
+
+    tap(u"centerTab"_s);
+    waitForPage(stringsRu().compareTitle);
 }
 
 TEST_F(TabShellViewTest, TheNavigatorTabJoinsTheBarOnceTheProbeSucceeds)
