@@ -1,5 +1,5 @@
 // What the menu shows beside its fixed rows: the subtitles of the exam, calendar and curriculum rows,
-// the theme's name, the followed subject and the version line.
+// the theme's name, the followed subject, the chosen centre action and the version line.
 #pragma once
 
 #include "data/model/AcademicCalendar.h"
@@ -7,6 +7,7 @@
 #include "data/model/Exams.h"
 #include "data/model/ScheduleSubject.h"
 #include "data/model/Settings.h"
+#include "ui/navigation/CenterInfo.h"
 #include "ui/strings/Strings.h"
 
 #include <QDate>
@@ -48,6 +49,7 @@ struct MenuTexts {
     Q_PROPERTY(QString curriculumSubtitle MEMBER curriculumSubtitle CONSTANT)
     Q_PROPERTY(QString themeLabel MEMBER themeLabel CONSTANT)
     Q_PROPERTY(QString subjectName MEMBER subjectName CONSTANT)
+    Q_PROPERTY(vintari::CenterInfo center MEMBER center CONSTANT)
     Q_PROPERTY(QString version MEMBER version CONSTANT)
 public:
     std::optional<QString> examSubtitle;
@@ -55,6 +57,8 @@ public:
     QString curriculumSubtitle;
     QString themeLabel;
     QString subjectName;
+    // The stored centre action's row: its outline picture and the title of its screen.
+    CenterInfo center;
     QString version;
 
     [[nodiscard]] QVariant examSubtitleValue() const { return variantOf(examSubtitle); }

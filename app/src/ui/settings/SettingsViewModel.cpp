@@ -168,6 +168,7 @@ QVariant SettingsViewModel::menu(const Strings &strings, QDate today) const
         curriculumSubtitle(_cachedCurriculum.value(), strings),
         themeLabel(_settings.value(), _customColors.value(), strings),
         subjectCardName(_selectedSubject.value()),
+        centerInfo(_settings.value().centerAction, strings),
         versionLine(),
     });
 }

@@ -187,12 +187,16 @@ TEST_F(SettingsViewModelTest, TheMenuShowsTheStoredExamStateOfAnyGroupAndFollows
     waitUntil([&] { return holder->notificationSettings().value().firstLessonMinutes == 45; });
     runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::ExtramuralGroup{u"ЗЭ-21"_s}));
     waitUntil([&] { return holder->selectedSubject().value().has_value(); });
+    runTask(container->settingsRepository().setCenterAction(CenterAction::COMPARE));
+    waitUntil([&] { return holder->settings().value().centerAction == CenterAction::COMPARE; });
 
     const MenuTexts texts = holder->menu(strings, holder->today()).value<MenuTexts>();
     EXPECT_EQ(texts.examSubtitle, QString(strings.examsAvailableFromShort).replace(u"{date}"_s, u"01.07.2025"_s));
     EXPECT_EQ(texts.subjectName, u"ЗЭ-21"_s);
     EXPECT_EQ(texts.themeLabel, strings.themeDark);
     EXPECT_EQ(texts.calendarSubtitle, strings.academicCalendarNotConfigured);
+    EXPECT_EQ(texts.center.icon, Drawables::ms_compare_arrows());
+    EXPECT_EQ(texts.center.title, strings.compareTitle);
     EXPECT_EQ(holder->today(), QDate(2025, 6, 10));
 }
 
