@@ -2,6 +2,7 @@
 // `extraOf` builds the extra values an event carries. Neither passes a failure to its caller.
 #pragma once
 
+#include "data/model/IsOptional.h"
 #include "platform/json/JsonCodec.h"
 
 #include <QString>
@@ -16,9 +17,6 @@
 namespace vintari {
 
 namespace detail {
-
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 // A value as an extra: none for an absent value, numbers and Booleans as themselves, JSON as it is,
 // an enum value by its name, anything else as its text.

@@ -4,6 +4,7 @@
 // decodeRoute).
 #pragma once
 
+#include "data/model/IsOptional.h"
 #include "data/model/Settings.h"
 #include "platform/json/JsonFields.h"
 
@@ -234,9 +235,6 @@ template <class Value> constexpr RouteElementKind routeElementKind()
     else
         return RouteElementKind::Text;
 }
-
-template <class Value> struct IsOptional : std::false_type {};
-template <class Value> struct IsOptional<std::optional<Value>> : std::true_type {};
 
 template <class Value> struct Unwrapped {
     using Type = Value;
