@@ -1,5 +1,6 @@
-// What the start-up programs measure: the milliseconds from the process's start to its first swapped
-// frame, the resident memory a while later, and whether a web engine process runs.
+// What the start-up programs measure: the milliseconds from the process's start to the first swapped
+// frame that shows their content, the resident memory a while later, and whether a web engine process
+// runs.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <unistd.h>
 
 namespace startup {
@@ -61,24 +64,29 @@ inline bool webEngineProcessRuns()
     return false;
 }
 
-// On the window's first swapped frame: prints the time to it, then two seconds later the resident
-// memory (and, when asked, the web engine check) and quits.
-inline void reportStartup(QQuickWindow *window, bool checkWebEngine)
+// On the first swapped frame after which `shows` holds: prints the time to it, then two seconds later
+// the resident memory (and, when asked, the web engine check) and quits. Without `shows`, the first
+// frame counts.
+inline void reportStartup(QQuickWindow *window, bool checkWebEngine, std::function<bool()> shows = {})
 {
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [window, checkWebEngine] {
-            std::printf("first_frame_ms=%.1f\n", millisSinceProcessStart());
+    // The render thread may have queued further frames before the first report disconnects.
+    auto reported = std::make_shared<bool>(false);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
+        if (*reported || (shows && !shows()))
+            return;
+        *reported = true;
+        QObject::disconnect(*connection);
+        std::printf("first_frame_ms=%.1f\n", millisSinceProcessStart());
+        std::fflush(stdout);
+        QTimer::singleShot(2000, window, [checkWebEngine] {
+            std::printf("rss_kb=%ld\n", residentKilobytes());
+            if (checkWebEngine)
+                std::printf("webengine_process=%d\n", int(webEngineProcessRuns()));
             std::fflush(stdout);
-            QTimer::singleShot(2000, window, [checkWebEngine] {
-                std::printf("rss_kb=%ld\n", residentKilobytes());
-                if (checkWebEngine)
-                    std::printf("webengine_process=%d\n", int(webEngineProcessRuns()));
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        },
-        Qt::SingleShotConnection);
+            QCoreApplication::exit(0);
+        });
+    });
 }
 
 } // namespace startup
