@@ -3,6 +3,7 @@
 // "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
 #include "../di/ContainerFixture.h"
 #include "QmlHarness.h"
+#include "TabShellModel.h"
 #include "ui/theme/ColorMath.h"
 #include "ui/theme/ThemePresets.h"
 
@@ -49,6 +50,8 @@ struct SmokeRow {
     std::function<void(AppDependencies &)> prepare = {};
     // The view is drawn once an item of this name shows (the page after a splash screen).
     QString shownItem = {};
+    // Then brings the view into the state drawn (an open sheet), once it shows.
+    std::function<void(QObject &view)> then = {};
 };
 
 // A followed full-time group that the demo site knows.
@@ -303,6 +306,9 @@ const SmokeRow rows[] = {
     // A first launch: the group picker, without the bar.
     {"App", u"App.qml"_s, {}, false, {}, {}, true, {}, u"navPage"_s},
     {"AppFollowingGroup", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s},
+    // The centre-action sheet over the shell, as a long press on the centre tab opens it.
+    {"AppCenterSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) { view.findChild<TabShellModel *>()->setShowCenterSheet(true); }},
     {"SplashScreen", u"SplashScreen.qml"_s},
     {"VintariTheme", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"LIGHT"_s}}; }, false},
     {"VintariThemeDark", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"DARK"_s}}; }, false},
@@ -379,6 +385,10 @@ QObject *loadRow(QmlHarness &harness, const SmokeRow &row)
     QObject *view = row.qml.isEmpty() ? harness.load(row.file, properties) : harness.loadText(row.qml, properties);
     if (view && !row.shownItem.isEmpty()) {
         test::waitUntil([&] { return harness.find(row.shownItem) && harness.isShown(row.shownItem); });
+        harness.settle();
+    }
+    if (view && row.then) {
+        row.then(*view);
         harness.settle();
     }
     return view;
