@@ -7,7 +7,9 @@
 #include "ui/theme/ColorMath.h"
 #include "ui/theme/ThemePresets.h"
 
+#include "data/model/Exams.h"
 #include "data/model/Schedule.h"
+#include "data/model/VeltTime.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "ui/components/WeekSegments.h"
@@ -276,6 +278,99 @@ DayPager {
 }
 )";
 
+// Exam cards as the exam list (date and teacher), the teacher's exams (date only) and a day page (teacher
+// only) show them, with every type chip below.
+const char *const examCards = R"(
+import QtQuick
+import Vintari
+
+Column {
+    required property var exams
+    padding: 16
+    spacing: 8
+    ExamCard { width: parent.width - 32; exam: exams[0]; onRoute: room => {} }
+    ExamCard { width: parent.width - 32; exam: exams[1]; showTeacher: false }
+    ExamCard { width: parent.width - 32; exam: exams[2]; showDate: false }
+    Flow {
+        width: parent.width - 32
+        spacing: 8
+        Repeater {
+            model: 5
+            LessonTypeChip { required property int index; type: index }
+        }
+        Pill { label: LocalStrings.strings.pinnedBadge }
+    }
+}
+)";
+
+// An exam `days` after today at the university.
+Exam examIn(int days, const QString &subject, const QString &room)
+{
+    return Exam{.subject = subject,
+                .dateTime = localDateTime(AppDependencies::instance().clock().today().addDays(days), QTime(9, 0)),
+                .room = room,
+                .teacher = u"Смирнова Анна Викторовна"_s};
+}
+
+QVariantMap examFixture()
+{
+    return {{u"exams"_s, QVariantList{QVariant::fromValue(examIn(2, u"Математический анализ"_s, u"ауд. 2-207"_s)),
+                                      QVariant::fromValue(examIn(0, u"Физика"_s, {})),
+                                      QVariant::fromValue(examIn(
+                                          -3, u"Введение в профессиональную деятельность и основы проектирования"_s,
+                                          u"лаб. 403"_s))}}};
+}
+
+// A past, a running and an upcoming lesson card at 10:45, the running one with its time left and a note,
+// the upcoming one pinned, routable and with the time until it starts.
+const char *const lessonCards = R"(
+import QtQuick
+import Vintari
+
+Column {
+    required property var lessons
+    required property date now
+    padding: 16
+    spacing: 8
+    LessonCard { width: parent.width - 32; lesson: lessons[0]; showProgress: true; currentTime: now }
+    LessonCard {
+        width: parent.width - 32
+        lesson: lessons[1]
+        showProgress: true
+        currentTime: now
+        timeHint: LocalStrings.strings.timeRemaining + " " + LocalStrings.strings.formatDuration(45)
+        note: "Взять распечатку задания и тетрадь с конспектом лекций; после пары зайти на кафедру за подписью"
+        onOpenDetails: () => {}
+    }
+    LessonCard {
+        width: parent.width - 32
+        lesson: lessons[2]
+        showProgress: true
+        currentTime: now
+        timeHint: LocalStrings.strings.timeIn + " " + LocalStrings.strings.formatDuration(55)
+        isPinned: true
+        onOpenDetails: () => {}
+        onOpenRoute: () => {}
+    }
+}
+)";
+
+QVariantMap lessonFixture()
+{
+    const auto lesson = [](const QString &time, const QString &subject, LessonType type, Frequency frequency,
+                           const QString &room, const QString &teacher) {
+        return QVariant::fromValue(Lesson{time, subject, type, frequency, room, teacher});
+    };
+    return {{u"lessons"_s,
+             QVariantList{lesson(u"08:30-10:00"_s, u"Философия"_s, LessonType::LECTURE, Frequency::WEEKLY, u"ауд. 101"_s,
+                                 u"Кузнецова Е. А."_s),
+                          lesson(u"10:10-11:40"_s, u"Базы данных"_s, LessonType::LAB, Frequency::NUMERATOR,
+                                 u"лаб. 403"_s, u"Смирнов Д. О."_s),
+                          lesson(u"11:40-13:10"_s, u"Введение в профессиональную деятельность"_s,
+                                 LessonType::PRACTICE, Frequency::DENOMINATOR_MONTHLY, u"ауд. 2-207"_s, {})}},
+            {u"now"_s, QDateTime(QDate(2026, 3, 2), QTime(10, 45), VeltTimeZone())}};
+}
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -364,6 +459,22 @@ const SmokeRow rows[] = {
     {"DayCells", {}, {}, true, {}, dayCells},
     {"CalendarSetupBanner", {}, {}, true, {}, setupBanners},
     {"DayPager", {}, {}, true, {}, dayPagerRow},
+    {"Pill", u"ui/schedule/Pill.qml"_s, [] { return QVariantMap{{u"label"_s, u"Закреплено"_s}}; }},
+    {"LessonTypeChip", u"ui/schedule/LessonTypeChip.qml"_s,
+     [] { return QVariantMap{{u"type"_s, QVariant::fromValue(LessonType::LAB)}}; }},
+    {"ExamCard", u"ui/schedule/ExamCard.qml"_s,
+     [] { return QVariantMap{{u"exam"_s, examFixture().value(u"exams"_s).toList().first()}}; }, true, {u"onRoute"_s}},
+    {"ExamCards", {}, examFixture, true, {}, examCards},
+    {"LessonCard", u"ui/schedule/LessonCard.qml"_s,
+     [] {
+         QVariantMap properties = lessonFixture();
+         return QVariantMap{{u"lesson"_s, properties.value(u"lessons"_s).toList().at(1)},
+                            {u"showProgress"_s, true},
+                            {u"currentTime"_s, properties.value(u"now"_s)}};
+     },
+     true, {u"onOpenDetails"_s}},
+    {"LessonCards", {}, lessonFixture, true, {}, lessonCards},
+    {"LessonProgressBar", u"ui/schedule/LessonProgressBar.qml"_s, [] { return QVariantMap{{u"progress"_s, 0.4}}; }},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

@@ -1,6 +1,7 @@
 // Click handling with press feedback: while pressed the whole element, its press ripple included,
 // shrinks to 96 %; the ripple follows the rounded shape given by radius. Each tap emits clicked once; a
 // long press emits longPressed instead, where a long press is enabled, and is a slow tap elsewhere.
+// A clickable element inside the content answers its own taps.
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
@@ -29,6 +30,20 @@ Item {
         }
     }
 
+    // Under the content, so that a clickable element inside (a chip on a card) takes its own taps.
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+        onPressAndHold: mouse => {
+            if (root.longPressEnabled)
+                root.longPressed()
+            else
+                mouse.accepted = false
+        }
+    }
+
     Item {
         id: contentHolder
         anchors.fill: parent
@@ -42,18 +57,5 @@ Item {
         anchor: root
         active: area.pressed || area.containsMouse
         color: root.Material.rippleColor
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: root.clicked()
-        onPressAndHold: mouse => {
-            if (root.longPressEnabled)
-                root.longPressed()
-            else
-                mouse.accepted = false
-        }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "data/model/TextRules.h"
 #include "di/AppDependencies.h"
+#include "ui/schedule/ExamPageRules.h"
+#include "ui/schedule/LessonState.h"
 #include "ui/strings/Formatters.h"
 
 namespace vintari {
@@ -94,6 +96,17 @@ ExamCardTexts examCardTexts(const Exam &exam, QDate today, const Strings &string
     return texts;
 }
 
+LessonCardState lessonCardState(QStringView time, bool showProgress, const QDateTime &now)
+{
+    if (!showProgress) {
+        return {};
+    }
+    const LessonState state = getLessonState(time, now);
+    return LessonCardState{.isPast = state == LessonState::PAST,
+                           .isCurrent = state == LessonState::CURRENT,
+                           .progress = state == LessonState::CURRENT ? lessonProgress(time, now) : 0};
+}
+
 namespace {
 
 // A view hands back an enum property of a record either as the enum itself or as its number.
@@ -141,7 +154,28 @@ ExamCardTexts CardTextsForQml::examCard(const Exam &exam, const QString &todayIs
     return examCardTexts(exam, QDate::fromString(todayIso, Qt::ISODate), strings);
 }
 
+LessonCardState CardTextsForQml::lessonState(const QString &time, bool showProgress, const QDateTime &now) const
+{
+    return lessonCardState(time, showProgress, now);
+}
+
+QString CardTextsForQml::nextExamText(const Exam &exam, const Strings &strings) const
+{
+    return vintari::nextExamText(exam, strings);
+}
+
+QString CardTextsForQml::dayMonth(const QString &isoDate, const Strings &strings) const
+{
+    const QDate date = QDate::fromString(isoDate, Qt::ISODate);
+    return date.isValid() ? vintari::dayMonth(strings, date, false) : QString();
+}
+
 QDebug operator<<(QDebug debug, const ExamCardTexts &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const LessonCardState &value)
 {
     return debugRecord(debug, value);
 }

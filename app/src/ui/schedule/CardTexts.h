@@ -7,6 +7,7 @@
 #include "ui/strings/Strings.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -48,6 +49,23 @@ public:
 
 [[nodiscard]] ExamCardTexts examCardTexts(const Exam &exam, QDate today, const Strings &strings);
 
+// How a lesson card is drawn: dimmed when over, highlighted with its progress while running. Only with
+// `showProgress` is the clock looked at; otherwise every lesson is drawn as one still to come.
+struct LessonCardState {
+    Q_GADGET
+    Q_PROPERTY(bool isPast MEMBER isPast CONSTANT)
+    Q_PROPERTY(bool isCurrent MEMBER isCurrent CONSTANT)
+    Q_PROPERTY(double progress MEMBER progress CONSTANT)
+public:
+    bool isPast = false;
+    bool isCurrent = false;
+    double progress = 0;
+
+    friend bool operator==(const LessonCardState &, const LessonCardState &) = default;
+};
+
+[[nodiscard]] LessonCardState lessonCardState(QStringView time, bool showProgress, const QDateTime &now);
+
 // The same rules for views. A type or frequency is taken as the view reads it from a lesson (the
 // enum's value or its number); anything else gives an empty text. Dates travel as ISO texts, so no
 // zone of the view's runtime can shift them.
@@ -67,8 +85,15 @@ public:
     Q_INVOKABLE [[nodiscard]] QString today() const;
     Q_INVOKABLE [[nodiscard]] vintari::ExamCardTexts
     examCard(const vintari::Exam &exam, const QString &todayIso, const vintari::Strings &strings) const;
+    Q_INVOKABLE [[nodiscard]] vintari::LessonCardState lessonState(const QString &time, bool showProgress,
+                                                                   const QDateTime &now) const;
+    // The next-exam card's date line: the day and month, ", " and the clock time.
+    Q_INVOKABLE [[nodiscard]] QString nextExamText(const vintari::Exam &exam, const vintari::Strings &strings) const;
+    // The day and month of an ISO date, without the year; empty for a text that is no date.
+    Q_INVOKABLE [[nodiscard]] QString dayMonth(const QString &isoDate, const vintari::Strings &strings) const;
 };
 
 QDebug operator<<(QDebug debug, const ExamCardTexts &value);
+QDebug operator<<(QDebug debug, const LessonCardState &value);
 
 } // namespace vintari

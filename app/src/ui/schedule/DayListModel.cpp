@@ -58,12 +58,10 @@ DayListItem lessonItem(const DayPageInput &input, const DayPageContent &content,
     item.lesson = lesson;
     item.slotLessons = lessonsAtTime(content.freqFiltered, lesson.time);
     item.showProgress = content.dayIsActive;
-    if (item.showProgress) {
-        const LessonState state = getLessonState(lesson.time, input.currentTime);
-        item.isPast = state == LessonState::PAST;
-        item.isCurrent = state == LessonState::CURRENT;
-        item.progress = item.isCurrent ? lessonProgress(lesson.time, input.currentTime) : 0;
-    }
+    const LessonCardState state = lessonCardState(lesson.time, item.showProgress, input.currentTime);
+    item.isPast = state.isPast;
+    item.isCurrent = state.isCurrent;
+    item.progress = state.progress;
     if (input.isToday) {
         item.timeHint =
             timeHint(lesson, j, content.firstUpcomingIdx, getCurrentMinutes(input.currentTime), strings);

@@ -1,0 +1,238 @@
+// One lesson of a day: its time, subject, type, teacher, parity, room and the user's note. Today's
+// running lesson is outlined and shows its progress; a lesson that is over is dimmed.
+import QtQuick
+import QtQuick.Layouts
+import Vintari
+
+Item {
+    id: root
+
+    // A Lesson record.
+    required property var lesson
+    // Whether the clock is looked at at all (today's page while the day is active).
+    property bool showProgress: false
+    property date currentTime
+    property var strings: LocalStrings.strings
+    // The time left of the running lesson or the time until the day's first upcoming one; "" for none.
+    property string timeHint
+    property bool isPinned: false
+    // The user's note for the lesson and the date; "" for none.
+    property string note
+    // Opens the lesson's details; the card takes no touches of its own without it.
+    property var onOpenDetails: null
+    // Opens a route to the lesson's room; given only when the room can be routed.
+    property var onOpenRoute: null
+
+    readonly property var lessonState: CardTexts.lessonState(lesson.time, showProgress, currentTime)
+    readonly property bool isCurrent: lessonState.isCurrent
+    readonly property string frequencyText: CardTexts.frequencyLabel(lesson.frequency, strings)
+
+    implicitHeight: content.implicitHeight + 12 + 14
+    opacity: lessonState.isPast ? 0.62 : 1
+
+    CardFrame {
+        objectName: "lessonCard"
+        anchors.fill: parent
+        radius: 18
+        color: Theme.colorScheme.surface
+        border.width: root.isCurrent ? 1.5 : 0
+        border.color: Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
+                              Theme.colorScheme.primary.b, 0.55)
+        clickable: typeof root.onOpenDetails === "function"
+        longPressEnabled: true
+        onClicked: root.onOpenDetails()
+        onLongPressed: {
+            Haptics.longPress()
+            root.onOpenDetails()
+        }
+
+        ColumnLayout {
+            id: content
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.minimumHeight: 30
+                spacing: 0
+
+                StyledText {
+                    objectName: "lessonTime"
+                    text: root.lesson.time
+                    textStyle: Theme.typography.titleSmall
+                    weight: 600
+                    color: Theme.colorScheme.primary
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitHeight: upcomingHint.visible ? upcomingHint.implicitHeight : 0
+
+                    StyledText {
+                        id: upcomingHint
+                        objectName: "lessonHintTop"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        visible: root.timeHint !== "" && !root.isCurrent
+                        text: root.timeHint
+                        textStyle: Theme.typography.labelSmall
+                        color: Theme.colorScheme.onSurfaceVariant
+                        wrapMode: Text.Wrap
+                    }
+                }
+                RoomChip {
+                    objectName: "lessonRoom"
+                    visible: root.lesson.room.length > 0
+                    room: root.lesson.room
+                    onOpen: root.onOpenRoute
+                }
+            }
+
+            StyledText {
+                objectName: "lessonSubject"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                text: root.lesson.subject
+                textStyle: Theme.typography.bodyLarge
+                weight: Font.Medium
+                color: Theme.colorScheme.onSurface
+                wrapMode: Text.Wrap
+            }
+
+            // Cells carry their own gaps (8 after, 4 below), so that wrapped lines stand 4 apart while
+            // neighbours stand 8 apart; the last line's gap below is cut off.
+            Item {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                implicitHeight: tags.height - 4
+
+                Flow {
+                    id: tags
+                    width: parent.width + 8
+
+                    component Cell: Item {
+                        default property alias cellContent: holder.data
+                        implicitWidth: holder.childrenRect.width + 8
+                        implicitHeight: 24
+                        Item {
+                            id: holder
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            width: childrenRect.width
+                            height: 20
+                        }
+                    }
+
+                    Cell {
+                        LessonTypeChip {
+                            objectName: "lessonType"
+                            anchors.verticalCenter: parent.verticalCenter
+                            type: root.lesson.type
+                            strings: root.strings
+                        }
+                    }
+                    Cell {
+                        visible: root.lesson.teacher !== ""
+                        StyledText {
+                            objectName: "lessonTeacher"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, tags.width - 8)
+                            text: root.lesson.teacher
+                            textStyle: Theme.typography.bodySmall
+                            color: Theme.colorScheme.onSurfaceVariant
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Cell {
+                        visible: root.isPinned
+                        Pill {
+                            objectName: "lessonPinned"
+                            anchors.verticalCenter: parent.verticalCenter
+                            label: root.strings.pinnedBadge
+                            color: Theme.colorScheme.primary
+                        }
+                    }
+                    Cell {
+                        visible: root.frequencyText !== ""
+                        StyledText {
+                            objectName: "lessonFrequency"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.frequencyText
+                            textStyle: Theme.typography.bodySmall
+                            color: Theme.colorScheme.onSurfaceVariant
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "lessonNote"
+                visible: root.note !== ""
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                implicitHeight: noteText.implicitHeight + 14
+                radius: 10
+                color: Qt.rgba(Theme.colorScheme.tertiary.r, Theme.colorScheme.tertiary.g,
+                               Theme.colorScheme.tertiary.b, 0.14)
+
+                Icon {
+                    id: noteIcon
+                    anchors.left: parent.left
+                    anchors.leftMargin: 9
+                    anchors.top: parent.top
+                    anchors.topMargin: 8
+                    drawable: Res.drawable.ms_sticky_note
+                    size: 16
+                    color: Theme.colorScheme.tertiary
+                }
+                StyledText {
+                    id: noteText
+                    objectName: "lessonNoteText"
+                    anchors.left: noteIcon.right
+                    anchors.leftMargin: 6
+                    anchors.right: parent.right
+                    anchors.rightMargin: 9
+                    anchors.top: parent.top
+                    anchors.topMargin: 7
+                    text: root.note
+                    textStyle: Theme.typography.bodySmall
+                    color: Theme.colorScheme.onTertiaryContainer
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+
+            // Made anew each time the lesson starts running, so that the bar grows from empty.
+            Loader {
+                active: root.isCurrent
+                visible: active
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                sourceComponent: LessonProgressBar {
+                    objectName: "lessonProgress"
+                    progress: root.lessonState.progress
+                }
+            }
+
+            StyledText {
+                objectName: "lessonHintBelow"
+                visible: root.isCurrent && root.timeHint !== ""
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                text: root.timeHint
+                textStyle: Theme.typography.labelMedium
+                weight: Font.Medium
+                color: Theme.colorScheme.primary
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}
