@@ -29,9 +29,10 @@ TEST_F(SchedulePagesTest, PagesFollowTheStateHoldersWeekAndEvents)
     EXPECT_EQ(thursday.dayPage.noteOwner, u"g:1187"_s);
     EXPECT_EQ(pages.lessonCount(TODAY_PAGE + 1), 1);
 
+    // The background refresh may bump the revision first: wait for the one that brings the event.
     QSignalSpy revisions(&pages, &SchedulePages::revisionChanged);
     model.saveEvent(TODAY.addDays(1), u"09:00"_s, u"Консультация"_s, QString(), std::nullopt);
-    waitFor([&] { return !revisions.isEmpty(); });
+    waitFor([&] { return !revisions.isEmpty() && !pages.page(TODAY_PAGE + 1).events.isEmpty(); });
     ASSERT_EQ(pages.page(TODAY_PAGE + 1).events.size(), 1);
     EXPECT_EQ(pages.page(TODAY_PAGE + 1).dayPage.events.first().text, u"Консультация"_s);
 }
