@@ -271,6 +271,15 @@ bool QmlHarness::isShown(const QString &objectName) const
     return !seen.isEmpty();
 }
 
+void QmlHarness::drag(QPoint from, QPoint by)
+{
+    QTest::mousePress(&window_, Qt::LeftButton, {}, from);
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(&window_, from + by * i / steps, 16);
+    QTest::mouseRelease(&window_, Qt::LeftButton, {}, from + by, 16);
+}
+
 QImage QmlHarness::grab()
 {
     return window_.grabWindow();

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QQuickWindow>
 #include <QRectF>
 #include <QRegularExpression>
@@ -63,6 +64,9 @@ public:
     [[nodiscard]] qreal opacity(const QString &objectName) const;
     // Its rectangle in window coordinates.
     [[nodiscard]] QRectF geometry(const QString &objectName) const;
+
+    // A finger's drag with the mouse: a press at `from`, ten moves 16 ms apart along `by`, a release.
+    void drag(QPoint from, QPoint by);
 
     // What the window shows now.
     [[nodiscard]] QImage grab();

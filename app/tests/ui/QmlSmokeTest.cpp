@@ -371,6 +371,30 @@ QVariantMap lessonFixture()
             {u"now"_s, QDateTime(QDate(2026, 3, 2), QTime(10, 45), VeltTimeZone())}};
 }
 
+// A list under a refresh that runs: the indicator stands below the top edge.
+const char *const pullToRefreshRow = R"(
+import QtQuick
+import Vintari
+
+PullToRefresh {
+    refreshing: true
+    ListView {
+        anchors.fill: parent
+        model: 20
+        delegate: Text {
+            required property int index
+            width: ListView.view.width
+            height: 48
+            leftPadding: 16
+            verticalAlignment: Text.AlignVCenter
+            text: "Строка " + (index + 1)
+            color: Theme.colorScheme.onSurface
+            font: Theme.typography.bodyLarge.font
+        }
+    }
+}
+)";
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -475,6 +499,7 @@ const SmokeRow rows[] = {
      true, {u"onOpenDetails"_s}},
     {"LessonCards", {}, lessonFixture, true, {}, lessonCards},
     {"LessonProgressBar", u"ui/schedule/LessonProgressBar.qml"_s, [] { return QVariantMap{{u"progress"_s, 0.4}}; }},
+    {"PullToRefresh", {}, {}, true, {}, pullToRefreshRow},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

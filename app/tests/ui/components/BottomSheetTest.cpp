@@ -54,16 +54,6 @@ QObject *sheetIn(QmlHarness &harness)
     return harness.root()->property("sheet").value<QObject *>();
 }
 
-void drag(QmlHarness &harness, QPoint from, int dy)
-{
-    QWindow *window = &harness.window();
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    constexpr int steps = 10;
-    for (int i = 1; i <= steps; ++i)
-        QTest::mouseMove(window, from + QPoint(0, dy * i / steps), 16);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, dy), 16);
-}
-
 TEST(BottomSheet, everyWayOfDismissingAsksTheOwnerOnceAndTheSheetStaysOpen)
 {
     struct Case {
@@ -90,8 +80,10 @@ TEST(BottomSheet, everyWayOfDismissingAsksTheOwnerOnceAndTheSheetStaysOpen)
              QTest::keyClick(&h.window(), Qt::Key_Escape);
          },
          1},
-        {"long swipe down", [](QmlHarness &h, QRectF handle) { drag(h, handle.center().toPoint(), 200); }, 1},
-        {"short swipe down", [](QmlHarness &h, QRectF handle) { drag(h, handle.center().toPoint(), 30); }, 0},
+        {"long swipe down",
+         [](QmlHarness &h, QRectF handle) { h.drag(handle.center().toPoint(), QPoint(0, 200)); }, 1},
+        {"short swipe down",
+         [](QmlHarness &h, QRectF handle) { h.drag(handle.center().toPoint(), QPoint(0, 30)); }, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.gesture);
@@ -138,7 +130,7 @@ TEST(BottomSheet, fitsShortContentAndScrollsContentTallerThanTheWindow)
         EXPECT_EQ(harness.geometry(u"sheetHandle"_s).top(), 0);
         EXPECT_EQ(harness.geometry(u"sheetContent"_s).bottom(), QmlHarness::HEIGHT);
         const QRectF first = harness.geometry(u"firstRow"_s);
-        drag(harness, QPoint(QmlHarness::WIDTH / 2, 600), -300);
+        harness.drag(QPoint(QmlHarness::WIDTH / 2, 600), QPoint(0, -300));
         harness.settle();
         EXPECT_GT(content->property("contentY").toReal(), 100);
         EXPECT_LT(harness.geometry(u"firstRow"_s).top(), first.top() - 100);

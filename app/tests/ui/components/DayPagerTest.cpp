@@ -99,10 +99,7 @@ TEST(DayPager, aSwipeTowardsTheReadingStartShowsTheNextPage)
         ASSERT_NE(harness.loadText(pager), nullptr);
         const int dx = language == AppLanguage::AR ? 200 : -200;
         const QPoint from(QmlHarness::WIDTH / 2 - dx / 2, 400);
-        QTest::mousePress(&harness.window(), Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 10; ++i)
-            QTest::mouseMove(&harness.window(), from + QPoint(dx * i / 10, 0), 16);
-        QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, from + QPoint(dx, 0), 16);
+        harness.drag(from, QPoint(dx, 0));
         harness.settle();
         EXPECT_EQ(intOf(harness, "settledPage"), 4991);
         EXPECT_EQ(harness.geometry(u"page4991"_s).left(), 0);
