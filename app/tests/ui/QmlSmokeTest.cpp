@@ -395,6 +395,39 @@ PullToRefresh {
 }
 )";
 
+// A keyed row, as the week strip switches its weeks.
+const char *const slideFadeSwitchRow = R"(
+import QtQuick
+import Vintari
+
+SlideFadeSwitch {
+    key: "2026-03-02"
+    content: Row {
+        id: week
+        required property var key
+        width: parent.width
+        spacing: 6
+        padding: 16
+        Repeater {
+            model: 7
+            Rectangle {
+                required property int index
+                width: (week.width - 32 - 36) / 7
+                height: 56
+                radius: 12
+                color: Theme.colorScheme.surfaceContainer
+                Text {
+                    anchors.centerIn: parent
+                    text: index + 2
+                    color: Theme.colorScheme.onSurface
+                    font: Theme.typography.titleMedium.font
+                }
+            }
+        }
+    }
+}
+)";
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -500,6 +533,7 @@ const SmokeRow rows[] = {
     {"LessonCards", {}, lessonFixture, true, {}, lessonCards},
     {"LessonProgressBar", u"ui/schedule/LessonProgressBar.qml"_s, [] { return QVariantMap{{u"progress"_s, 0.4}}; }},
     {"PullToRefresh", {}, {}, true, {}, pullToRefreshRow},
+    {"SlideFadeSwitch", {}, {}, true, {}, slideFadeSwitchRow},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

@@ -1,0 +1,67 @@
+// The keyed content switch as a person sees it: a larger key comes in from the side the reading goes on
+// to, a smaller one from the other side, the old content leaves the other way and is gone afterwards.
+#include "QmlHarness.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vintari;
+using namespace vintari::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray weeks = R"(
+import QtQuick
+import Vintari
+
+SlideFadeSwitch {
+    key: "2026-03-02"
+    content: Rectangle {
+        id: week
+        required property var key
+        objectName: "week " + key
+        anchors.fill: parent
+        color: "teal"
+        Text { text: week.key }
+    }
+}
+)";
+
+TEST(SlideFadeSwitch, theNewContentEntersFromTheSideOfItsKeyWhileTheOldLeavesTheOtherWay)
+{
+    struct Case {
+        AppLanguage language;
+        const char *key;
+        bool fromRight;
+    };
+    for (const Case &c :
+         {Case{AppLanguage::RU, "2026-03-09", true}, Case{AppLanguage::RU, "2026-02-23", false},
+          Case{AppLanguage::AR, "2026-03-09", false}, Case{AppLanguage::AR, "2026-02-23", true}}) {
+        const QString key = QString::fromLatin1(c.key);
+        SCOPED_TRACE(key.toStdString() + (c.language == AppLanguage::AR ? " ar" : " ru"));
+        QmlHarness harness({.language = c.language});
+        ASSERT_NE(harness.loadText(weeks), nullptr);
+        EXPECT_EQ(harness.geometry(u"week 2026-03-02"_s).left(), 0);
+        EXPECT_EQ(harness.opacity(u"week 2026-03-02"_s), 1.0);
+
+        harness.root()->setProperty("key", key);
+        QTest::qWait(60);
+        const qreal entering = harness.geometry(u"week "_s + key).left();
+        const qreal leaving = harness.geometry(u"week 2026-03-02"_s).left();
+        EXPECT_EQ(entering > 0, c.fromRight) << entering;
+        EXPECT_EQ(leaving < 0, c.fromRight) << leaving;
+        EXPECT_NE(entering, 0);
+        EXPECT_LT(harness.opacity(u"week "_s + key), 1.0);
+        // The old content fades out in half the time the new one fades in.
+        EXPECT_LT(harness.opacity(u"week 2026-03-02"_s), 1.0 - harness.opacity(u"week "_s + key));
+
+        harness.settle();
+        EXPECT_EQ(harness.geometry(u"week "_s + key).left(), 0);
+        EXPECT_EQ(harness.opacity(u"week "_s + key), 1.0);
+        EXPECT_EQ(harness.find(u"week 2026-03-02"_s), nullptr);
+    }
+}
+
+} // namespace
