@@ -4,6 +4,7 @@
 #include "ui/QmlEngine.h"
 #include "ui/strings/LocalStrings.h"
 #include "ui/strings/Strings.h"
+#include "ui/theme/Theme.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -14,30 +15,63 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vintari::test {
 
 namespace {
 
 // Warnings that QML code raises outside the engine's own error list (console.warn and console.error,
-// Qt Quick's complaints) arrive through the message handler, which is process-wide.
+// Qt Quick's complaints) arrive through the message handler, which is process-wide. Harnesses may overlap:
+// the first one puts the handler in and the last one takes it out, and each live harness has its own list
+// of warnings.
 QMutex warningsMutex;
-bool collecting = false;
-QStringList harnessWarnings;
+QList<QStringList *> collectors;
+int liveHarnesses = 0;
 QtMessageHandler previousHandler = nullptr;
+// A handler that a test installs over this one forwards to it; should this one ever forward back to that
+// handler, the message would otherwise bounce between the two for ever.
+thread_local bool forwarding = false;
 
 void collectQmlMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (forwarding)
+        return;
     const QByteArray category(context.category ? context.category : "");
     if (type != QtDebugMsg && type != QtInfoMsg &&
         (category == "qml" || category == "js" || category.startsWith("qt.qml") ||
          category.startsWith("qt.quick"))) {
         QMutexLocker lock(&warningsMutex);
-        if (collecting)
-            harnessWarnings.append(message);
+        for (QStringList *warnings : std::as_const(collectors))
+            warnings->append(message);
     }
+    forwarding = true;
     if (previousHandler)
         previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    forwarding = false;
+}
+
+// Both under the lock.
+void installHandler()
+{
+    if (liveHarnesses++ > 0)
+        return;
+    // A handler left in by a test's own, which put it back after the last harness ended, stays in.
+    const QtMessageHandler current = qInstallMessageHandler(collectQmlMessages);
+    if (current != collectQmlMessages)
+        previousHandler = current;
+}
+
+void removeHandler()
+{
+    if (--liveHarnesses > 0)
+        return;
+    const QtMessageHandler current = qInstallMessageHandler(previousHandler);
+    // A test's handler installed over this one is that test's to take out.
+    if (current != collectQmlMessages)
+        qInstallMessageHandler(current);
 }
 
 // The root theme (or a plain item for a view that brings its own) around the view, mirrored for a
@@ -111,15 +145,14 @@ QmlHarness::QmlHarness(Look look) : look_(std::move(look)), engine_(createQmlEng
 {
     {
         QMutexLocker lock(&warningsMutex);
-        harnessWarnings.clear();
-        collecting = true;
-        previousHandler = qInstallMessageHandler(collectQmlMessages);
+        collectors.append(&warnings_);
+        installHandler();
     }
     engine_->setOutputWarningsToStandardError(false);
-    QObject::connect(engine_.get(), &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+    QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &errors) {
         QMutexLocker lock(&warningsMutex);
         for (const QQmlError &error : errors)
-            harnessWarnings.append(error.toString());
+            warnings_.append(error.toString());
     });
     LocalStrings::instance().setStrings(stringsFor(look_.language));
 
@@ -147,9 +180,9 @@ QmlHarness::~QmlHarness()
     QStringList seen;
     {
         QMutexLocker lock(&warningsMutex);
-        qInstallMessageHandler(previousHandler);
-        collecting = false;
-        seen = std::exchange(harnessWarnings, {});
+        collectors.removeOne(&warnings_);
+        removeHandler();
+        seen = std::exchange(warnings_, {});
     }
     for (const QString &warning : std::as_const(seen)) {
         const bool expected = std::any_of(allowed_.cbegin(), allowed_.cend(), [&](const QRegularExpression &p) {
@@ -280,6 +313,30 @@ void QmlHarness::drag(QPoint from, QPoint by)
     QTest::mouseRelease(&window_, Qt::LeftButton, {}, from + by, 16);
 }
 
+void QmlHarness::type(QQuickItem *item, const QString &text)
+{
+    window_.requestActivate();
+    if (!QTest::qWaitForWindowActive(&window_)) {
+        ADD_FAILURE() << "The harness window never became active";
+        return;
+    }
+    if (item)
+        item->forceActiveFocus();
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(&window_, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, &window_, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    settle();
+}
+
+ColorScheme QmlHarness::colorScheme()
+{
+    auto *theme = engine_->singletonInstance<Theme *>(qmlTypeId("Vintari", 1, 0, "Theme"));
+    return theme ? theme->colorScheme() : ColorScheme{};
+}
+
 QImage QmlHarness::grab()
 {
     return window_.grabWindow();
@@ -288,7 +345,7 @@ QImage QmlHarness::grab()
 QStringList QmlHarness::warnings() const
 {
     QMutexLocker lock(&warningsMutex);
-    return harnessWarnings;
+    return warnings_;
 }
 
 } // namespace vintari::test

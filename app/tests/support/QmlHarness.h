@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/model/Settings.h"
+#include "ui/theme/ColorScheme.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -68,6 +70,13 @@ public:
     // A finger's drag with the mouse: a press at `from`, ten moves 16 ms apart along `by`, a release.
     void drag(QPoint from, QPoint by);
 
+    // Activates the window, gives the item the focus (none: the focused item keeps it) and types the text
+    // into it, one key a character; "\n" is the return key.
+    void type(QQuickItem *item, const QString &text);
+
+    // The colour scheme the root theme draws with.
+    [[nodiscard]] ColorScheme colorScheme();
+
     // What the window shows now.
     [[nodiscard]] QImage grab();
     [[nodiscard]] QColor pixel(int x, int y) { return grab().pixelColor(x, y); }
@@ -84,6 +93,9 @@ private:
     QObject *show(QQmlComponent &component, const QVariantMap &properties);
 
     Look look_;
+    // Guarded by the handler's lock, as the handler appends from any thread; declared before the engine,
+    // which may still warn while it is destroyed.
+    QStringList warnings_;
     std::unique_ptr<QQmlEngine> engine_;
     QQuickWindow window_;
     QObject *frame_ = nullptr;

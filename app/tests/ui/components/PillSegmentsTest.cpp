@@ -1,9 +1,7 @@
 // The segmented switch as a person sees and uses it.
 #include "QmlHarness.h"
 
-#include "ui/theme/Theme.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,13 +72,6 @@ qreal centreX(QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, 0)).x();
 }
 
-// The colour scheme the harness's root theme draws with.
-ColorScheme schemeOf(QmlHarness &harness)
-{
-    auto *theme = harness.engine().singletonInstance<Theme *>(qmlTypeId("Vintari", 1, 0, "Theme"));
-    return theme->colorScheme();
-}
-
 TEST(PillSegments, isTallerOnlyWhenSomeItemHasASecondLine)
 {
     struct Case {
@@ -108,14 +99,14 @@ TEST(PillSegments, withoutASelectionDrawsNoThumbAndEveryLabelDimmed)
     ASSERT_NE(harness.loadText(pill(THREE, -1)), nullptr);
     EXPECT_FALSE(harness.isShown(u"thumb"_s));
     for (QQuickItem *text : texts(harness))
-        EXPECT_EQ(colorOf(text), schemeOf(harness).onSurfaceVariant);
+        EXPECT_EQ(colorOf(text), harness.colorScheme().onSurfaceVariant);
 }
 
 TEST(PillSegments, showsTheThumbUnderTheSelectedCellAtOnceThenSlidesItToANewSelection)
 {
     QmlHarness harness;
     ASSERT_NE(harness.loadText(pill(THREE, 1)), nullptr);
-    const ColorScheme scheme = schemeOf(harness);
+    const ColorScheme scheme = harness.colorScheme();
     QQuickItem *thumb = harness.find(u"thumb"_s);
     EXPECT_NEAR(centreX(thumb), centreX(textNamed(harness, u"Tue"_s)), 1);
     EXPECT_EQ(colorOf(textNamed(harness, u"Tue"_s)), scheme.onSurface);
