@@ -27,8 +27,11 @@ endif()
 # package's outlined/ folder without ".svg". Add the names a view draws.
 set(VINTARI_SYMBOLS
     arrow_back
+    check
     home-fill
+    more_vert
     refresh
+    search
 )
 
 # The drawable handles that are package pictures: ms_<name> is outlined/<name>.svg, and

@@ -166,6 +166,97 @@ Row {
 }
 )";
 
+// Outlined fields in their states: resting and floated labels, a search field, a prefix, an error with
+// its supporting line, a disabled field, and text areas empty and filled.
+const char *const outlinedFieldsRow = R"(
+import QtQuick
+import Vintari
+
+Column {
+    padding: 16
+    spacing: 12
+    readonly property real fieldWidth: width - 32
+    OutlinedTextField { width: parent.fieldWidth; label: "Аудитория" }
+    OutlinedTextField { width: parent.fieldWidth; label: "Аудитория"; text: "2-207" }
+    OutlinedTextField { width: parent.fieldWidth; leadingIcon: "search"; placeholderText: "Поиск группы" }
+    OutlinedTextField { width: parent.fieldWidth; prefix: "#"; text: "5B9BD5"; radius: 14 }
+    OutlinedTextField {
+        width: parent.fieldWidth
+        label: "Почта"
+        text: "адрес без собаки"
+        error: true
+        supportingText: "Неверный адрес"
+    }
+    OutlinedTextField { width: parent.fieldWidth; label: "Недоступно"; text: "нельзя менять"; enabled: false }
+    OutlinedTextArea { width: parent.fieldWidth; minimumLines: 3; maximumLines: 6; placeholderText: "Текст заметки" }
+    OutlinedTextArea {
+        width: parent.fieldWidth
+        minimumLines: 2
+        maximumLines: 4
+        radius: 16
+        label: "Заметка"
+        text: "Взять с собой конспект и калькулятор, спросить про зачёт у преподавателя после пары."
+    }
+}
+)";
+
+// Filter chips in a wrapping row, one selected, one with its own icon, one disabled; a time input; two
+// sliders in their own tints and one in the default.
+const char *const choiceControlsRow = R"(
+import QtQuick
+import Vintari
+
+Column {
+    padding: 16
+    spacing: 16
+    Flow {
+        width: parent.width - 32
+        spacing: 8
+        FilterChip { text: "Однократно: 12.03.2026"; selected: false }
+        FilterChip { text: "Каждую неделю"; selected: true }
+        FilterChip { text: "Зачёт"; leadingIcon: "search" }
+        FilterChip { text: "Недоступно"; enabled: false }
+    }
+    TimeInput { minutes: 545 }
+    ContinuousSlider { width: parent.width - 32; from: 0; to: 100; value: 34; tint: "#5b9bd5" }
+    ContinuousSlider { width: parent.width - 32; from: 0; to: 100; value: 79; tint: "#e57373" }
+    ContinuousSlider { width: parent.width - 32; value: 0.5 }
+}
+)";
+
+// A menu open under a three-dot button at the end of a top bar.
+const char *const dropdownMenuRow = R"(
+import QtQuick
+import Vintari
+
+Item {
+    Text {
+        x: 16
+        y: 16
+        text: "Своя тема"
+        color: Theme.colorScheme.onBackground
+        font: Theme.typography.titleLarge.font
+    }
+    Item {
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        y: 4
+        width: 48
+        height: 48
+        Icon {
+            anchors.centerIn: parent
+            name: "more_vert"
+            color: Theme.colorScheme.onSurface
+        }
+        DropdownMenu {
+            anchor: parent
+            expanded: true
+            items: ["Копировать тему", "Вставить тему", "Сбросить цвета"]
+        }
+    }
+}
+)";
+
 // The bottom bar as the shell floats it, once with each tab selected and once without the navigator;
 // the centre tab shows a different action in each.
 const char *const bottomBars = R"(
@@ -492,6 +583,9 @@ const SmokeRow rows[] = {
     {"Drawables", {}, drawableNames, true, {}, drawablesGallery},
     {"BottomSheet", {}, {}, true, {}, bottomSheetRow},
     {"ExpandFade", {}, {}, true, {}, expandFadeRow},
+    {"OutlinedFields", {}, {}, true, {}, outlinedFieldsRow},
+    {"ChoiceControls", {}, {}, true, {}, choiceControlsRow},
+    {"DropdownMenu", {}, {}, true, {}, dropdownMenuRow},
     {"AppBottomBar", u"ui/navigation/AppBottomBar.qml"_s,
      [] { return QVariantMap{{u"current"_s, int(AppTab::CENTER)}, {u"showNavigator"_s, true}}; }, true,
      {u"onSelect"_s, u"onCenterLongPress"_s}},

@@ -99,8 +99,6 @@ T.Drawer {
     }
 
     contentItem: Item {
-        readonly property Item overlay: T.Overlay.overlay
-
         // The sheet lives in the window's overlay, outside its owner's tree: it takes the owner's
         // layout direction explicitly.
         LayoutMirroring.enabled: sheet.parent ? sheet.parent.LayoutMirroring.enabled : false
@@ -165,21 +163,9 @@ T.Drawer {
             ScrollIndicator.vertical: ScrollIndicator {}
         }
 
-        // A press on the overlay may also be one on the sheet: the overlay reports both, so a press is
-        // taken as outside only when the sheet has not seen it by the time the event is delivered.
-        Item {
-            anchors.fill: parent
-            z: 1
-            PointHandler {
-                onActiveChanged: if (active) sheet.pressedInside = true
-            }
-        }
-
-        Connections {
-            target: sheet.opened ? sheet.contentItem.overlay : null
-            function onPressed() {
-                Qt.callLater(sheet.judgePress)
-            }
+        OutsidePress {
+            popup: sheet
+            onPressedOutside: sheet.dismissRequested()
         }
 
         Keys.onPressed: event => {
@@ -188,14 +174,6 @@ T.Drawer {
                 sheet.dismissRequested()
             }
         }
-    }
-
-    property bool pressedInside: false
-
-    function judgePress() {
-        if (!sheet.pressedInside && sheet.opened)
-            sheet.dismissRequested()
-        sheet.pressedInside = false
     }
 
     function follow(translation) {
