@@ -217,7 +217,7 @@ Column {
         FilterChip { text: "Зачёт"; leadingIcon: "search" }
         FilterChip { text: "Недоступно"; enabled: false }
     }
-    TimeInput { minutes: 545 }
+    TimeInput { anchors.left: parent.left; anchors.leftMargin: 16; minutes: 545 }
     ContinuousSlider { width: parent.width - 32; from: 0; to: 100; value: 34; tint: "#5b9bd5" }
     ContinuousSlider { width: parent.width - 32; from: 0; to: 100; value: 79; tint: "#e57373" }
     ContinuousSlider { width: parent.width - 32; value: 0.5 }

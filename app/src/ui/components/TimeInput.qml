@@ -20,8 +20,9 @@ Row {
     readonly property int hour: Math.floor(clamped / 60)
     readonly property int minute: clamped % 60
 
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
+    // A mirrored Row reverses its direction: this one runs left to right in either case, while owners still
+    // place it by their own reading direction.
+    layoutDirection: LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
     spacing: 0
 
     component TimeField: T.TextField {
