@@ -141,8 +141,26 @@ void NavController::release(Entries entries)
     }
 }
 
+void NavController::changeAtOnce(const std::function<void()> &changes)
+{
+    if (batchTop_) {
+        changes();
+        return;
+    }
+    batchTop_ = currentEntry();
+    batchPushed_ = false;
+    changes();
+    NavEntry *const previousTop = *batchTop_;
+    batchTop_.reset();
+    changed(!batchPushed_, previousTop);
+}
+
 void NavController::changed(bool wentBack, NavEntry *previousTop)
 {
+    if (batchTop_) {
+        batchPushed_ = batchPushed_ || !wentBack;
+        return;
+    }
     lastChangeWentBack_ = wentBack;
     emit backStackChanged();
     if (currentEntry() != previousTop)

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -53,6 +54,9 @@ public:
     bool popUpTo(const Route &route, bool inclusive, bool saveState = false);
     // Releases the stack put aside under the route; false when there is none.
     bool clearBackStack(const Route &route);
+    // Runs the changes as one: the pages see only the stack they leave, never one in between (an
+    // empty one, say). It went back unless something was pushed.
+    void changeAtOnce(const std::function<void()> &changes);
 
     [[nodiscard]] NavEntry *currentEntry() const;
     // The entry below the current one; null when there is none.
@@ -81,6 +85,9 @@ private:
     std::vector<std::pair<Route, Entries>> savedStacks_;
     qint64 nextId_ = 1;
     bool lastChangeWentBack_ = false;
+    // While changes run as one: the top before them, and whether one of them pushed.
+    std::optional<NavEntry *> batchTop_;
+    bool batchPushed_ = false;
 };
 
 } // namespace vintari

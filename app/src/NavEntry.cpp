@@ -27,7 +27,23 @@ QVariant NavEntry::saved(const QString &key, const QVariant &fallback) const
 
 void NavEntry::save(const QString &key, const QVariant &value)
 {
+    if (savedState_.value(key) == value && savedState_.contains(key))
+        return;
     savedState_.insert(key, value);
+    emit savedStateChanged();
+}
+
+QVariant NavEntry::routeValue() const
+{
+    return std::visit(
+        [](const auto &route) -> QVariant {
+            using R = std::decay_t<decltype(route)>;
+            if constexpr (std::is_base_of_v<RouteObject<R>, R>)
+                return {};
+            else
+                return QVariant::fromValue(route);
+        },
+        route_);
 }
 
 QString NavEntry::title(const Strings &strings) const

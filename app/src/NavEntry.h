@@ -22,6 +22,10 @@ class NavEntry : public QObject {
     Q_PROPERTY(QString routeType READ routeType CONSTANT)
     // Unique within the process.
     Q_PROPERTY(qint64 id READ id CONSTANT)
+    // The route's record for a route with fields (NavigationRoute, TeacherSearchRoute, …), else nothing.
+    Q_PROPERTY(QVariant route READ routeValue CONSTANT)
+    // What the page saved, for bindings.
+    Q_PROPERTY(QVariantMap savedState READ savedState NOTIFY savedStateChanged)
 
 public:
     NavEntry(Route route, qint64 id, QObject *parent = nullptr);
@@ -37,11 +41,17 @@ public:
     // A value the page keeps across its rebuilding (a tab switch rebuilds the pages of a saved stack).
     Q_INVOKABLE [[nodiscard]] QVariant saved(const QString &key, const QVariant &fallback = {}) const;
     Q_INVOKABLE void save(const QString &key, const QVariant &value);
+    [[nodiscard]] QVariantMap savedState() const { return savedState_; }
 
     // What the destination is called in the current language.
     Q_INVOKABLE [[nodiscard]] QString title(const vintari::Strings &strings) const;
 
+signals:
+    void savedStateChanged();
+
 private:
+    [[nodiscard]] QVariant routeValue() const;
+
     Route route_;
     qint64 id_;
     QVariantMap savedState_;

@@ -1,7 +1,8 @@
-// The pages of the history: one page per back-stack entry, covered pages kept alive, each made from its
-// route type's component in `registry`, or a placeholder that names the destination. A page component
-// may declare `entry` (its NavEntry), `shell` (whatever the host was given) and `isCurrent` (whether its
-// entry is the current one); they are set when it is made, so they must not be required properties.
+// The pages of the history: one page per back-stack entry, covered pages kept alive, each made from the
+// component that `graph` gives its entry (a placeholder that names the destination without a graph), with
+// the values the graph gives it. A page component may also declare `entry` (its NavEntry), `shell`
+// (whatever the host was given) and `isCurrent` (whether its entry is the current one); all of them are
+// set when it is made, so they must not be required properties.
 // Pages slide across the full width and fade, forward towards the start edge, back towards the end.
 import QtQuick
 import QtQuick.Controls
@@ -11,8 +12,9 @@ Item {
     id: host
 
     required property NavController controller
-    // Route type name ("SettingsRoute") → Component.
-    property var registry: ({})
+    // The destinations (a NavGraph): component(routeType), parameters(entry), draws(routeType),
+    // pageMade(entry) and overlay(routeType), a component shown over the page or null.
+    property var graph: null
     property var shell: null
 
     // The ids of the entries the stack view shows, bottom first.
@@ -61,10 +63,13 @@ Item {
             property string routeType
             readonly property bool isCurrent: entry !== null && host.controller.currentEntry === entry
 
+            Component.onCompleted: if (host.graph) host.graph.pageMade(entry)
+
             Loader {
                 id: content
                 anchors.fill: parent
-                sourceComponent: host.registry[pageItem.routeType] || placeholder
+                active: !host.graph || host.graph.draws(pageItem.routeType)
+                sourceComponent: host.graph ? host.graph.component(pageItem.routeType) : placeholder
                 onLoaded: {
                     if ("entry" in item)
                         item.entry = pageItem.entry
@@ -72,14 +77,26 @@ Item {
                         item.shell = host.shell
                     if ("isCurrent" in item)
                         item.isCurrent = Qt.binding(() => pageItem.isCurrent)
+                    if (!host.graph)
+                        return
+                    const parameters = host.graph.parameters(pageItem.entry)
+                    for (const name in parameters)
+                        if (name in item)
+                            item[name] = Qt.binding(parameters[name])
                 }
+            }
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: host.graph ? host.graph.overlay(pageItem.routeType) : null
+                onLoaded: item.entry = pageItem.entry
             }
         }
     }
 
     Component {
         id: placeholder
-        NavPlaceholder {}
+        PlaceholderScreen {}
     }
 
     StackView {

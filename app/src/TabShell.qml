@@ -9,8 +9,6 @@ Item {
     required property AppRoot root
 
     readonly property alias model: model
-    // Route type name → the Component of its screen; destinations without one show a placeholder.
-    property var destinations: ({})
 
     // The back action of a page that can be the root of `tab` (an AppTab), or null while it is that
     // tab's root and the tab is current. Read in a binding, it follows the tab and the history.
@@ -24,6 +22,12 @@ Item {
         id: model
         root: tabShell.root
         keyboardInset: Qt.inputMethod.keyboardRectangle.height
+    }
+
+    NavGraph {
+        id: navGraph
+        shell: tabShell
+        model: model
     }
 
     Loader {
@@ -40,7 +44,7 @@ Item {
                 anchors.fill: parent
                 anchors.bottomMargin: model.bottomPadding
                 controller: model.navController
-                registry: tabShell.destinations
+                graph: navGraph
                 shell: tabShell
             }
 

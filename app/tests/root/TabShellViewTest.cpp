@@ -1,5 +1,6 @@
 // The application as a person sees it: the splash screen, then the first page with or without the
-// floating bar, the tabs with their kept pages, the keyboard, the navigator tab and Arabic.
+// floating bar, the tabs with their kept pages, the keyboard, the navigator tab, Arabic, and every
+// destination with its back arrow.
 #include "../di/ContainerFixture.h"
 #include "AppRoot.h"
 #include "QmlHarness.h"
@@ -48,6 +49,25 @@ protected:
             QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
             return shown && shown->property("text").toString() == title;
         });
+        harness->settle();
+    }
+
+    // The back arrow of the page on top; null when it shows none.
+    [[nodiscard]] QQuickItem *backArrow() const
+    {
+        QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+        for (; page && page->objectName() != u"navPage"_s; page = page->parentItem()) {
+        }
+        return page ? test::findVisibleItem(page, u"placeholderBack"_s) : nullptr;
+    }
+    [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
+
+    void tapBackArrow()
+    {
+        QQuickItem *arrow = backArrow();
+        ASSERT_NE(arrow, nullptr);
+        const QPoint at = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint();
+        QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, at);
         harness->settle();
     }
 
@@ -227,6 +247,79 @@ TEST_F(TabShellViewTest, ArabicTurnsTheWholeLayoutRightToLeftAtOnce)
     runTask(container->settingsRepository().setLanguage(AppLanguage::AR));
     waitForPage(stringsFor(AppLanguage::AR).scheduleTitle);
     EXPECT_GT(harness->geometry(u"scheduleTab"_s).left(), harness->geometry(u"menuTab"_s).left());
+}
+
+TEST_F(TabShellViewTest, EveryDestinationShowsItsPageWithABackArrowThatReturns)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    EXPECT_FALSE(showsBackArrow());
+    // The navigator is offered once its probe has answered.
+    test::waitUntil([&] { return container->navAvailable().value(); });
+    NavController &nav = *model->navController();
+    const Route routes[] = {
+        GroupSelectionRoute{}, SettingsRoute{}, PrivacyPolicyRoute{}, RoomSearchRoute{}, CompareScheduleRoute{},
+        AppearanceRoute{}, CustomThemeEditorRoute{}, ExamScheduleRoute{}, CurriculumRoute{}, CurriculumSetupRoute{},
+        CalendarRoute{}, CalendarSetupRoute{}, NewsRoute{}, MaterialsRoute{u"кафедра физики"_s}, RatingsRoute{},
+        TeacherSearchRoute{u"Белова"_s}, TeacherScheduleRoute{u"Белова О.А."_s, 3952, u"Белова О.А."_s, {}},
+        NavigationRoute{std::nullopt, u"2-207"_s, std::nullopt}};
+    for (const Route &route : routes) {
+        SCOPED_TRACE(routeText(route).toStdString());
+        nav.navigate(route);
+        waitForPage(nav.currentEntry()->title(stringsRu()));
+        tapBackArrow();
+        waitForPage(stringsRu().scheduleTitle);
+        EXPECT_EQ(nav.routes(), QList<Route>({ScheduleRoute{}}));
+    }
+}
+
+TEST_F(TabShellViewTest, TheRootsOfTheTabsHaveNoBackArrowWhileTheirTabIsCurrent)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    test::waitUntil([&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
+    harness->settle();
+    struct Row {
+        const char *tab;
+        QString title;
+    };
+    for (const Row &row : {Row{"menuTab", stringsRu().settingsTitle}, Row{"centerTab", stringsRu().teacherSearchTitle},
+                           Row{"navigatorTab", stringsRu().navigationTitle}}) {
+        SCOPED_TRACE(row.tab);
+        tap(QString::fromLatin1(row.tab));
+        waitForPage(row.title);
+        EXPECT_FALSE(showsBackArrow());
+    }
+    // The menu's own sub-screen that can be a centre root has one.
+    tap(u"menuTab"_s);
+    waitForPage(stringsRu().settingsTitle);
+    model->navController()->navigate(TeacherSearchRoute{});
+    waitForPage(stringsRu().teacherSearchTitle);
+    EXPECT_TRUE(showsBackArrow());
+}
+
+TEST_F(TabShellViewTest, TheGroupPickerHasABackArrowOnlyWhenASubjectIsFollowed)
+{
+    showApp();
+    waitForPage(stringsRu().groupSelectionTitle);
+    EXPECT_FALSE(showsBackArrow());
+}
+
+TEST_F(TabShellViewTest, TheNavigatorReachedWhileItIsNotOfferedLeavesTheUserOnThePageBelow)
+{
+    follow();
+    site().setFault({.prefix = u"/api/navigation/"_s, .status = 503});
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    tap(u"menuTab"_s);
+    waitForPage(stringsRu().settingsTitle);
+    model->navController()->navigate(NavigationRoute{std::nullopt, u"2-207"_s, std::nullopt});
+    harness->settle();
+    test::waitUntil([&] { return model->navController()->routes().size() == 2; });
+    waitForPage(stringsRu().settingsTitle);
+    EXPECT_EQ(model->navController()->routes(), QList<Route>({ScheduleRoute{}, SettingsRoute{}}));
 }
 
 } // namespace
