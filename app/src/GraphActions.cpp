@@ -75,10 +75,8 @@ void GraphActions::watchShell()
             Qt::UniqueConnection);
     connect(schedule, &ScheduleViewModel::selectedGroupChanged, this, &GraphActions::groupChanged,
             Qt::UniqueConnection);
-    connect(shell_->root(), &AppRoot::settingsChanged, this, &GraphActions::languageChanged, Qt::UniqueConnection);
     emit subjectChanged();
     emit groupChanged();
-    emit languageChanged();
 }
 
 std::optional<ScheduleSubject> GraphActions::subject() const
@@ -115,11 +113,6 @@ QString GraphActions::groupName() const
         return {};
     const std::optional<Group> group = shell_->scheduleViewModel()->selectedGroup().value();
     return group ? group->name : QString();
-}
-
-QString GraphActions::languageCode() const
-{
-    return shell_ && shell_->root() ? codeOf(shell_->root()->settingsValue().language) : codeOf(AppLanguage::RU);
 }
 
 QString GraphActions::component(const QString &routeType) const

@@ -38,8 +38,6 @@ class GraphActions : public QObject {
     Q_PROPERTY(QVariant ratingsGroupName READ ratingsGroupName NOTIFY subjectChanged)
     // The name of the schedule's full-time group; "" without one.
     Q_PROPERTY(QString groupName READ groupName NOTIFY groupChanged)
-    // The interface language's code ("ru").
-    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
 
 public:
     explicit GraphActions(QObject *parent = nullptr);
@@ -51,7 +49,6 @@ public:
     [[nodiscard]] QVariant navigatorGroup() const;
     [[nodiscard]] QVariant ratingsGroupName() const;
     [[nodiscard]] QString groupName() const;
-    [[nodiscard]] QString languageCode() const;
 
     // The QML type that shows the route type's page.
     Q_INVOKABLE [[nodiscard]] QString component(const QString &routeType) const;
@@ -93,7 +90,6 @@ signals:
     void shellChanged();
     void subjectChanged();
     void groupChanged();
-    void languageChanged();
 
 private:
     [[nodiscard]] NavController *nav() const;

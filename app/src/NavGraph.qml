@@ -38,9 +38,28 @@ QtObject {
         return components[name]
     }
 
-    // What shows over the page of the route type; null for nothing.
+    // What shows over the page of the route type; null for nothing. Over the menu: the export dialog,
+    // while the menu entry says so.
     function overlay(routeType) {
-        return null
+        return routeType === "SettingsRoute" ? exportDialog : null
+    }
+
+    readonly property Component exportDialog: Component {
+        Item {
+            id: overlayItem
+
+            property var entry: null
+            // The entry goes before its page does: the flag it had stays until then.
+            readonly property bool shows: entry !== null && entry.savedState.showExportDialog === true
+
+            Loader {
+                active: overlayItem.shows
+                sourceComponent: ExportDialog {
+                    scheduleViewModel: graph.model.scheduleViewModel
+                    onDismiss: () => graph.actions.dismissExport(overlayItem.entry)
+                }
+            }
+        }
     }
 
     // The back action of the route type's screen: that of a tab root where it can be one, else a pop.
@@ -169,7 +188,7 @@ QtObject {
                 to: () => route.to,
                 building: () => route.building,
                 group: () => actions.navigatorGroup,
-                language: () => actions.languageCode,
+                language: () => model.root.languageCode,
                 onOpen: () => route => actions.openRequested(route)
             })
         }

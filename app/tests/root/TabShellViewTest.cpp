@@ -5,11 +5,14 @@
 #include "AppRoot.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
+#include "GraphActions.h"
 #include "TabShellModel.h"
+#include "platform/ios/foundation/Sandbox.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "ui/navigation/BottomBarSpace.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -320,6 +323,41 @@ TEST_F(TabShellViewTest, TheNavigatorReachedWhileItIsNotOfferedLeavesTheUserOnTh
     test::waitUntil([&] { return model->navController()->routes().size() == 2; });
     waitForPage(stringsRu().settingsTitle);
     EXPECT_EQ(model->navController()->routes(), QList<Route>({ScheduleRoute{}, SettingsRoute{}}));
+}
+
+TEST_F(TabShellViewTest, TheMenusExportOpensTheDialogOverTheMenuAndConfirmClosesItAndWritesTheFile)
+{
+    follow();
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    tap(u"menuTab"_s);
+    waitForPage(stringsRu().settingsTitle);
+    auto *actions = harness->root()->findChild<GraphActions *>();
+    ASSERT_NE(actions, nullptr);
+    const QString path = ios::NSTemporaryDirectory() + u"1бИВТ1.ics"_s;
+    QFile::remove(path);
+
+    actions->exportSchedule(model->navController()->currentEntry());
+    harness->settle();
+    ASSERT_TRUE(harness->isShown(u"exportTitle"_s));
+    EXPECT_EQ(harness->text(u"exportTitle"_s), stringsRu().exportSchedule);
+    EXPECT_TRUE(harness->text(u"exportBody"_s).contains(u" до "_s));
+    QQuickItem *below = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->property("text").toString(), stringsRu().settingsTitle) << "the menu stays below";
+
+    tap(u"exportConfirm"_s);
+    EXPECT_FALSE(harness->find(u"exportTitle"_s) && harness->isShown(u"exportTitle"_s));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(model->navController()->currentEntry()->saved(u"showExportDialog"_s).toBool());
+
+    // Cancelled, nothing is written.
+    QFile::remove(path);
+    actions->exportSchedule(model->navController()->currentEntry());
+    harness->settle();
+    tap(u"exportDismiss"_s);
+    EXPECT_FALSE(harness->find(u"exportTitle"_s) && harness->isShown(u"exportTitle"_s));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
 #include "../di/ContainerFixture.h"
 #include "QmlHarness.h"
+#include "GraphActions.h"
 #include "TabShellModel.h"
 #include "ui/theme/ColorMath.h"
 #include "ui/theme/ThemePresets.h"
@@ -552,6 +553,16 @@ const SmokeRow rows[] = {
     // The centre-action sheet over the shell, as a long press on the centre tab opens it.
     {"AppCenterSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<TabShellModel *>()->setShowCenterSheet(true); }},
+    // A destination still to come, with its back arrow, over the schedule.
+    {"AppPlaceholderWithBack", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) { view.findChild<GraphActions *>()->open(u"CalendarRoute"_s); }},
+    // The menu with the export dialog over it.
+    {"AppMenuExportDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         auto *shell = view.findChild<TabShellModel *>();
+         shell->selectTab(int(AppTab::MENU));
+         view.findChild<GraphActions *>()->exportSchedule(shell->navController()->currentEntry());
+     }},
     {"SplashScreen", u"SplashScreen.qml"_s},
     {"VintariTheme", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"LIGHT"_s}}; }, false},
     {"VintariThemeDark", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"DARK"_s}}; }, false},

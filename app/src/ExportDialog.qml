@@ -1,0 +1,100 @@
+// Asks before the followed group's timetable goes into an iCalendar file for the share sheet. The day
+// and the academic calendar it speaks of are those of the moment it was drawn.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Vintari
+
+Dialog {
+    id: dialog
+
+    property var strings: LocalStrings.strings
+    property var scheduleViewModel: null
+    // Closes the dialog: the caller stops showing it.
+    property var onDismiss: null
+
+    // The dialog lives in the window's overlay, outside its owner's tree: it takes the owner's layout
+    // direction explicitly.
+    readonly property bool ownerMirrored: parent ? parent.LayoutMirroring.enabled : false
+    property bool dismissed: false
+
+    function dismiss() {
+        if (dismissed)
+            return
+        dismissed = true
+        if (typeof onDismiss === "function")
+            onDismiss()
+    }
+
+    ExportModel {
+        id: exportModel
+        strings: dialog.strings
+        scheduleViewModel: dialog.scheduleViewModel
+        onDismissRequested: dialog.dismiss()
+    }
+
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(560, (Overlay.overlay ? Overlay.overlay.width : 360) - 48)
+    modal: true
+    visible: true
+    // A tap outside or Escape closes the popup; the caller is told, as by the cancel button.
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    onClosed: dismiss()
+
+    padding: 24
+    background: Rectangle {
+        radius: 28
+        color: Theme.colorScheme.surfaceContainerHigh
+    }
+
+    header: Text {
+        objectName: "exportTitle"
+        LayoutMirroring.enabled: dialog.ownerMirrored
+        padding: 24
+        bottomPadding: 0
+        text: exportModel.title
+        wrapMode: Text.WordWrap
+        color: Theme.colorScheme.onSurface
+        font: Theme.typography.headlineSmall.font
+        horizontalAlignment: Text.AlignLeft
+    }
+
+    contentItem: Text {
+        objectName: "exportBody"
+        LayoutMirroring.enabled: dialog.ownerMirrored
+        text: exportModel.body
+        wrapMode: Text.WordWrap
+        color: Theme.colorScheme.onSurfaceVariant
+        font: Theme.typography.bodyMedium.font
+        horizontalAlignment: Text.AlignLeft
+    }
+
+    // The buttons at the end edge, the confirming one last.
+    footer: Item {
+        LayoutMirroring.enabled: dialog.ownerMirrored
+        LayoutMirroring.childrenInherit: true
+        implicitHeight: buttons.implicitHeight + 16
+
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            spacing: 8
+
+            Button {
+                objectName: "exportDismiss"
+                flat: true
+                text: exportModel.dismissLabel
+                Material.foreground: Theme.colorScheme.primary
+                onClicked: dialog.dismiss()
+            }
+            Button {
+                objectName: "exportConfirm"
+                flat: true
+                text: exportModel.confirmLabel
+                Material.foreground: Theme.colorScheme.primary
+                onClicked: exportModel.confirm()
+            }
+        }
+    }
+}
