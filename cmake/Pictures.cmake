@@ -28,6 +28,8 @@ endif()
 set(VINTARI_SYMBOLS
     arrow_back
     check
+    chevron_left
+    chevron_right
     home-fill
     more_vert
     refresh

@@ -520,6 +520,26 @@ SlideFadeSwitch {
 }
 )";
 
+// The go-to-date picker open on 2 March 2026, in Arabic when the layout is right to left; today is the 16th.
+const char *const datePickerRow = R"(
+import QtQuick
+import Vintari
+
+Item {
+    id: host
+    DatePickerDialog {
+        localeTag: host.LayoutMirroring.enabled ? "ar-RU" : "ru-RU"
+        selection: 20514 * 86400000
+        today: new Date(2026, 2, 16)
+        title: LocalStrings.strings.goToDate
+        confirmText: LocalStrings.strings.apply
+        dismissText: LocalStrings.strings.colorCancel
+        visible: true
+        onConfirmed: selection => {}
+    }
+}
+)";
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -639,6 +659,7 @@ const SmokeRow rows[] = {
     {"LessonProgressBar", u"ui/schedule/LessonProgressBar.qml"_s, [] { return QVariantMap{{u"progress"_s, 0.4}}; }},
     {"PullToRefresh", {}, {}, true, {}, pullToRefreshRow},
     {"SlideFadeSwitch", {}, {}, true, {}, slideFadeSwitchRow},
+    {"DatePickerDialog", {}, {}, true, {}, datePickerRow},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

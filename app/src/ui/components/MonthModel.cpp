@@ -1,0 +1,144 @@
+#include "ui/components/MonthModel.h"
+
+#include "Platform.h"
+
+#include <QVariantMap>
+
+namespace vintari {
+
+namespace {
+
+constexpr qint64 MSECS_IN_DAY = 86'400'000;
+const QDate EPOCH(1970, 1, 1);
+
+QDate firstOfMonth(const QDate &date)
+{
+    return QDate(date.year(), date.month(), 1);
+}
+
+qint64 millisOf(const QDate &date)
+{
+    return EPOCH.daysTo(date) * MSECS_IN_DAY;
+}
+
+} // namespace
+
+MonthModel::MonthModel(QObject *parent) : QObject(parent)
+{
+}
+
+void MonthModel::setLocaleTag(const QString &tag)
+{
+    if (tag == localeTag_)
+        return;
+    localeTag_ = tag;
+    emit changed();
+}
+
+QVariant MonthModel::selection() const
+{
+    return selected_.isValid() ? QVariant(millisOf(selected_)) : QVariant();
+}
+
+void MonthModel::setSelection(const QVariant &millis)
+{
+    bool ok = false;
+    const qint64 value = millis.toLongLong(&ok);
+    if (!millis.isValid() || millis.isNull() || !ok) {
+        if (!selected_.isValid())
+            return;
+        selected_ = {};
+        emit changed();
+        return;
+    }
+    select(value);
+    month_ = firstOfMonth(selected_);
+    emit changed();
+}
+
+void MonthModel::setToday(const QDate &today)
+{
+    if (today == today_)
+        return;
+    today_ = today;
+    if (!month_.isValid() && today_.isValid())
+        month_ = firstOfMonth(today_);
+    emit changed();
+}
+
+void MonthModel::select(qint64 millis)
+{
+    // Milliseconds of a UTC midnight; anything within the day stands for that day.
+    const QDate date = EPOCH.addDays(millis / MSECS_IN_DAY);
+    if (date == selected_)
+        return;
+    selected_ = date;
+    emit changed();
+}
+
+void MonthModel::showMonth(int delta)
+{
+    if (!month_.isValid() || delta == 0)
+        return;
+    month_ = month_.addMonths(delta);
+    emit changed();
+}
+
+QString MonthModel::title() const
+{
+    if (!month_.isValid())
+        return {};
+    const QLocale language = calendarLocale(localeTag_).languageLocale();
+    const QString name = language.standaloneMonthName(month_.month(), QLocale::LongFormat);
+    return language.toUpper(name.left(1)) + name.mid(1) + QLatin1Char(' ') +
+           language.toString(month_, u"yyyy");
+}
+
+QString MonthModel::headline() const
+{
+    if (!selected_.isValid())
+        return {};
+    return calendarLocale(localeTag_).languageLocale().toString(selected_, u"d MMMM yyyy");
+}
+
+QStringList MonthModel::weekdays() const
+{
+    const ios::NSLocale locale = calendarLocale(localeTag_);
+    const QLocale language = locale.languageLocale();
+    QStringList names;
+    for (int i = 0; i < 7; ++i) {
+        const QString name =
+            language.standaloneDayName((locale.firstWeekday() - 1 + i) % 7 + 1, QLocale::NarrowFormat);
+        names.append(language.toUpper(name));
+    }
+    return names;
+}
+
+QVariantList MonthModel::days() const
+{
+    if (!month_.isValid())
+        return {};
+    const ios::NSLocale locale = calendarLocale(localeTag_);
+    const QLocale language = locale.languageLocale();
+    const int blanks = (month_.dayOfWeek() - locale.firstWeekday() + 7) % 7;
+    const int count = month_.daysInMonth();
+    const int cells = (blanks + count + 6) / 7 * 7;
+    QVariantList days;
+    days.reserve(cells);
+    for (int i = 0; i < cells; ++i) {
+        const int day = i - blanks + 1;
+        if (day < 1 || day > count) {
+            days.append(QVariantMap{{QStringLiteral("day"), 0}});
+            continue;
+        }
+        const QDate date = month_.addDays(day - 1);
+        days.append(QVariantMap{{QStringLiteral("day"), day},
+                                {QStringLiteral("text"), language.toString(date, u"d")},
+                                {QStringLiteral("millis"), millisOf(date)},
+                                {QStringLiteral("selected"), date == selected_},
+                                {QStringLiteral("today"), date == today_}});
+    }
+    return days;
+}
+
+} // namespace vintari
