@@ -125,6 +125,24 @@ template <class Family> [[nodiscard]] QVariant caseOf(const std::optional<Family
                       static_cast<const typename Family::variant &>(*value));
 }
 
+// The way back from QML: the family whose case the QVariant holds; none for an invalid QVariant or a
+// value of any other type.
+template <class Family> [[nodiscard]] std::optional<Family> familyOfCase(const QVariant &value)
+{
+    using Cases = typename Family::variant;
+    std::optional<Family> family;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                using Case = std::variant_alternative_t<I, Cases>;
+                if (!family && value.metaType() == QMetaType::fromType<Case>())
+                    family.emplace(value.value<Case>());
+            }(),
+            ...);
+    }(std::make_index_sequence<std::variant_size_v<Cases>>{});
+    return family;
+}
+
 // "Name(field=value, ...)" over the gadget's properties in declaration order. The name defaults to
 // the gadget's class name without its namespace.
 QDebug debugGadget(QDebug debug, const QMetaObject &meta, const void *gadget, const char *name = nullptr);

@@ -22,6 +22,11 @@ QString ScheduleSubject::displayName() const
                       static_cast<const Cases &>(*this));
 }
 
+bool isNonGroupSubject(const std::optional<ScheduleSubject> &subject)
+{
+    return subject && !std::holds_alternative<ScheduleSubject::FullTimeGroup>(*subject);
+}
+
 QString ScheduleSubject::noteOwner() const
 {
     return std::visit(

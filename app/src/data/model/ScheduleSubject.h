@@ -111,6 +111,9 @@ struct ScheduleSubject : std::variant<FullTimeGroupSubject, ExtramuralGroupSubje
     friend bool operator==(const ScheduleSubject &, const ScheduleSubject &) = default;
 };
 
+// An extramural group or a teacher is followed: their lessons carry no parity and cannot be pinned.
+[[nodiscard]] bool isNonGroupSubject(const std::optional<ScheduleSubject> &subject);
+
 // One entry of the group picker's merged list; no id for an extramural group.
 struct GroupChoice {
     Q_GADGET

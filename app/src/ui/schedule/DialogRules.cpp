@@ -1,5 +1,8 @@
 #include "ui/schedule/DialogRules.h"
 
+#include "data/model/RecordSupport.h"
+#include "ui/strings/Formatters.h"
+
 #include <algorithm>
 
 namespace vintari {
@@ -70,6 +73,60 @@ qint32 eventDialogStartMinutes(const std::optional<DayEvent> &initial)
 QString eventDialogTitle(const Strings &strings, bool editing)
 {
     return strings.text(editing ? QStringLiteral("dayEventTitle") : QStringLiteral("dayEventAdd"));
+}
+
+YearBannerTexts DialogRulesForQml::yearBannerTexts(const QVariant &prompt, const Strings &strings) const
+{
+    const std::optional<YearTransitionPrompt> known = familyOfCase<YearTransitionPrompt>(prompt);
+    return known ? vintari::yearBannerTexts(*known, strings) : YearBannerTexts();
+}
+
+bool DialogRulesForQml::canSaveText(const QString &text) const
+{
+    return vintari::canSaveText(text);
+}
+
+DismissButton DialogRulesForQml::dismissButton(bool canDelete, const Strings &strings) const
+{
+    return vintari::dismissButton(canDelete, strings);
+}
+
+QString DialogRulesForQml::noteOnceLabel(const Strings &strings, const QString &dateText) const
+{
+    return vintari::noteOnceLabel(strings, dateText);
+}
+
+QString DialogRulesForQml::noteEveryWeekLabel(const Strings &strings) const
+{
+    return vintari::noteEveryWeekLabel(strings);
+}
+
+int DialogRulesForQml::eventDialogStartMinutes(const QVariant &event) const
+{
+    return vintari::eventDialogStartMinutes(event.metaType() == QMetaType::fromType<DayEvent>()
+                                                ? std::optional(event.value<DayEvent>())
+                                                : std::nullopt);
+}
+
+QString DialogRulesForQml::eventDialogTitle(const Strings &strings, bool editing) const
+{
+    return vintari::eventDialogTitle(strings, editing);
+}
+
+QString DialogRulesForQml::eventTimeText(int minutes) const
+{
+    const int bounded = std::clamp(minutes, 0, 24 * 60 - 1);
+    return formatTime(bounded / 60, bounded % 60);
+}
+
+QDebug operator<<(QDebug debug, const YearBannerTexts &value)
+{
+    return debugRecord(debug, value);
+}
+
+QDebug operator<<(QDebug debug, const DismissButton &value)
+{
+    return debugRecord(debug, value);
 }
 
 } // namespace vintari

@@ -5,7 +5,9 @@
 #include "data/model/YearTransition.h"
 #include "ui/strings/Strings.h"
 
+#include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -59,5 +61,32 @@ public:
 inline constexpr qint32 NEW_EVENT_START_MINUTES = 12 * 60;
 [[nodiscard]] qint32 eventDialogStartMinutes(const std::optional<DayEvent> &initial);
 [[nodiscard]] QString eventDialogTitle(const Strings &strings, bool editing);
+
+// The same rules for views. A prompt or an event is taken as the view reads it from the state holder
+// (the case, or null).
+class DialogRulesForQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(DialogRules)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // Empty texts for anything that is not a prompt.
+    Q_INVOKABLE [[nodiscard]] vintari::YearBannerTexts yearBannerTexts(const QVariant &prompt,
+                                                                       const vintari::Strings &strings) const;
+    Q_INVOKABLE [[nodiscard]] bool canSaveText(const QString &text) const;
+    Q_INVOKABLE [[nodiscard]] vintari::DismissButton dismissButton(bool canDelete,
+                                                                   const vintari::Strings &strings) const;
+    Q_INVOKABLE [[nodiscard]] QString noteOnceLabel(const vintari::Strings &strings, const QString &dateText) const;
+    Q_INVOKABLE [[nodiscard]] QString noteEveryWeekLabel(const vintari::Strings &strings) const;
+    Q_INVOKABLE [[nodiscard]] int eventDialogStartMinutes(const QVariant &event) const;
+    Q_INVOKABLE [[nodiscard]] QString eventDialogTitle(const vintari::Strings &strings, bool editing) const;
+    // The time the event dialog saves: "HH:MM" of the minutes since midnight.
+    Q_INVOKABLE [[nodiscard]] QString eventTimeText(int minutes) const;
+};
+
+QDebug operator<<(QDebug debug, const YearBannerTexts &value);
+QDebug operator<<(QDebug debug, const DismissButton &value);
 
 } // namespace vintari

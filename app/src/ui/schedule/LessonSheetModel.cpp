@@ -43,4 +43,14 @@ LessonSheetPins lessonSheetPins(const Lesson &lesson, const QList<Lesson> &confl
     return result;
 }
 
+QString LessonSheetModelForQml::detailsLine(const Lesson &lesson) const
+{
+    return lessonDetailsLine(lesson);
+}
+
+QString LessonSheetModelForQml::materialsRowLabel(const Strings &strings, const QString &department) const
+{
+    return vintari::materialsRowLabel(strings, department);
+}
+
 } // namespace vintari

@@ -8,8 +8,10 @@
 
 #include <QDate>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -44,5 +46,19 @@ struct LessonSheetPins {
 [[nodiscard]] LessonSheetPins lessonSheetPins(const Lesson &lesson, const QList<Lesson> &conflicts,
                                               const QDate &sheetDate, const QList<LessonPin> &pins,
                                               bool pinningAllowed);
+
+// The sheet's texts for views; what it offers and does is the overlays' part.
+class LessonSheetModelForQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LessonSheetModel)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE [[nodiscard]] QString detailsLine(const vintari::Lesson &lesson) const;
+    Q_INVOKABLE [[nodiscard]] QString materialsRowLabel(const vintari::Strings &strings,
+                                                        const QString &department) const;
+};
 
 } // namespace vintari

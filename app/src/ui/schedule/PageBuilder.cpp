@@ -74,8 +74,7 @@ void PageBuilder::setInputs(PageInputs inputs)
 
 bool PageBuilder::nonGroupSubject() const
 {
-    return inputs_.selectedSubject &&
-           !std::holds_alternative<ScheduleSubject::FullTimeGroup>(*inputs_.selectedSubject);
+    return isNonGroupSubject(inputs_.selectedSubject);
 }
 
 QString PageBuilder::noteOwner() const

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
 #include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -26,5 +29,33 @@ inline constexpr qint64 MSECS_PER_DAY = 86'400'000;
 [[nodiscard]] qint64 pickerSelectionOf(const QDate &date);
 // The picker's locale tag: the language code with Russia's week ("en-RU").
 [[nodiscard]] QString pickerLocaleTag(const QString &languageCode);
+
+// The same numbering for views; dates travel as ISO texts, so no zone of the view's runtime shifts them.
+class PagerMathForQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PagerMath)
+    QML_SINGLETON
+    Q_PROPERTY(int firstPage READ firstPage CONSTANT)
+    Q_PROPERTY(int lastPage READ lastPage CONSTANT)
+    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(int todayPage READ todayPage CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] int firstPage() const { return PAGER_FIRST_PAGE; }
+    [[nodiscard]] int lastPage() const { return PAGER_LAST_PAGE; }
+    [[nodiscard]] int pageCount() const { return PAGER_PAGE_COUNT; }
+    [[nodiscard]] int todayPage() const;
+
+    Q_INVOKABLE [[nodiscard]] QString dateForPage(const QString &todayIso, int page) const;
+    Q_INVOKABLE [[nodiscard]] double pageOfDate(const QString &todayIso, const QString &dateIso) const;
+    Q_INVOKABLE [[nodiscard]] int clampPage(double page) const;
+    Q_INVOKABLE [[nodiscard]] int weekSwipeTarget(int currentPage, int weeks) const;
+    // The page, or null when nothing is selected.
+    Q_INVOKABLE [[nodiscard]] QVariant pickerConfirmPage(const QVariant &selectedMillis, const QString &todayIso) const;
+    Q_INVOKABLE [[nodiscard]] double pickerSelectionOf(const QString &dateIso) const;
+    Q_INVOKABLE [[nodiscard]] QString pickerLocaleTag(const QString &languageCode) const;
+};
 
 } // namespace vintari

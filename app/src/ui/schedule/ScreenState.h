@@ -9,8 +9,10 @@
 
 #include <QDate>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QTimeZone>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -45,12 +47,40 @@ struct MainAreaInputs {
 [[nodiscard]] MainArea mainArea(const MainAreaInputs &inputs);
 [[nodiscard]] QString mainAreaName(MainArea area);
 
-// "Data from 5 November, 12:05": the one time of the screen read in the device's own zone.
+// "Data from 5 November, 12:05": the one time of the screen read in the device's own zone. When the
+// device is known to be offline the notice says so in place of blaming the site.
 [[nodiscard]] QString staleNotice(const Strings &strings, qint64 staleSinceMsecs,
-                                  const QTimeZone &deviceZone = QTimeZone::systemTimeZone());
+                                  const QTimeZone &deviceZone = QTimeZone::systemTimeZone(), bool offline = false);
 
 // The year banner's accept: a next-course prompt is accepted, a graduation notice only dismissed.
 enum class YearBannerAction { Accept, Dismiss };
 [[nodiscard]] YearBannerAction yearBannerAcceptAction(const YearTransitionPrompt &prompt);
+
+class ScheduleViewModel;
+
+// The same rules for views, read from the schedule state holder given as `viewModel`; dates travel as
+// ISO texts. A missing state holder reads as one that holds nothing.
+class ScreenStateForQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScreenState)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE [[nodiscard]] QString title(QObject *viewModel, const vintari::Strings &strings) const;
+    // "" when no parity line shows.
+    Q_INVOKABLE [[nodiscard]] QString parityLine(QObject *viewModel, const QString &todayIso,
+                                                 const QString &shownDateIso, const vintari::Strings &strings) const;
+    Q_INVOKABLE [[nodiscard]] bool showTodayButton(int currentPage) const;
+    Q_INVOKABLE [[nodiscard]] bool refreshEnabled(bool isLoading) const;
+    // "loading", "error", "pager" or "nothing".
+    Q_INVOKABLE [[nodiscard]] QString mainArea(QObject *viewModel) const;
+    // "" while the shown week is not a stale copy.
+    Q_INVOKABLE [[nodiscard]] QString staleNotice(QObject *viewModel, const vintari::Strings &strings) const;
+    // The year banner's two buttons; each does nothing without a prompt.
+    Q_INVOKABLE void yearBannerAccept(QObject *viewModel) const;
+    Q_INVOKABLE void yearBannerDismiss(QObject *viewModel) const;
+};
 
 } // namespace vintari

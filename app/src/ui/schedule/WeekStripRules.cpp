@@ -1,5 +1,7 @@
 #include "ui/schedule/WeekStripRules.h"
 
+#include "data/model/RecordSupport.h"
+#include "ui/schedule/PageBuilder.h"
 #include "ui/schedule/PagerMath.h"
 #include "ui/strings/Formatters.h"
 
@@ -49,6 +51,50 @@ QList<WeekCell> weekRow(const QDate &today, int currentPage, const Strings &stri
                               .description = dayCellDescription(strings, date)});
     }
     return cells;
+}
+
+namespace {
+
+QDate isoDate(const QString &text)
+{
+    return QDate::fromString(text, Qt::ISODate);
+}
+
+} // namespace
+
+int WeekStripRulesForQml::weekSwipeOfDrag(double draggedDp) const
+{
+    return vintari::weekSwipeOfDrag(draggedDp);
+}
+
+QString WeekStripRulesForQml::weekStartOf(const QString &dateIso) const
+{
+    return vintari::weekStartOf(isoDate(dateIso)).toString(Qt::ISODate);
+}
+
+int WeekStripRulesForQml::weekRowDirection(const QString &oldWeekStartIso, const QString &newWeekStartIso) const
+{
+    return vintari::weekRowDirection(isoDate(oldWeekStartIso), isoDate(newWeekStartIso));
+}
+
+QString WeekStripRulesForQml::dayCellDescription(const Strings &strings, const QString &dateIso) const
+{
+    return vintari::dayCellDescription(strings, isoDate(dateIso));
+}
+
+QList<WeekCell> WeekStripRulesForQml::weekRow(const QString &todayIso, int currentPage, const Strings &strings,
+                                              SchedulePages *pages) const
+{
+    // The pages number their days from their own today, which the view may give a moment apart.
+    const QDate pagesToday = pages ? isoDate(pages->dateOfPage(TODAY_PAGE)) : QDate();
+    return vintari::weekRow(isoDate(todayIso), currentPage, strings, [&](const QDate &date) {
+        return pages ? pages->lessonCount(int(pageOfDate(pagesToday, date))) : 0;
+    });
+}
+
+QDebug operator<<(QDebug debug, const WeekCell &value)
+{
+    return debugRecord(debug, value);
 }
 
 } // namespace vintari

@@ -5,12 +5,15 @@
 
 #include <QDate>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
 namespace vintari {
+
+class SchedulePages;
 
 // The distance a drag must exceed, in device-independent pixels, to change the week.
 inline constexpr double WEEK_DRAG_THRESHOLD_DP = 48;
@@ -56,5 +59,32 @@ public:
 // Monday to Sunday of the week that holds the current page's date.
 [[nodiscard]] QList<WeekCell> weekRow(const QDate &today, int currentPage, const Strings &strings,
                                       const std::function<int(const QDate &)> &lessonCount);
+
+// The same rules for views, dates as ISO texts.
+class WeekStripRulesForQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(WeekStripRules)
+    QML_SINGLETON
+    Q_PROPERTY(double dragThresholdDp READ dragThresholdDp CONSTANT)
+    Q_PROPERTY(int maxDots READ maxDots CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] double dragThresholdDp() const { return WEEK_DRAG_THRESHOLD_DP; }
+    [[nodiscard]] int maxDots() const { return DAY_CELL_MAX_DOTS; }
+
+    Q_INVOKABLE [[nodiscard]] int weekSwipeOfDrag(double draggedDp) const;
+    Q_INVOKABLE [[nodiscard]] QString weekStartOf(const QString &dateIso) const;
+    Q_INVOKABLE [[nodiscard]] int weekRowDirection(const QString &oldWeekStartIso, const QString &newWeekStartIso) const;
+    Q_INVOKABLE [[nodiscard]] QString dayCellDescription(const vintari::Strings &strings, const QString &dateIso) const;
+    // The cells of the current page's week; each cell counts the lessons the pages give for its page
+    // (none without pages).
+    Q_INVOKABLE [[nodiscard]] QList<vintari::WeekCell> weekRow(const QString &todayIso, int currentPage,
+                                                               const vintari::Strings &strings,
+                                                               vintari::SchedulePages *pages) const;
+};
+
+QDebug operator<<(QDebug debug, const WeekCell &value);
 
 } // namespace vintari

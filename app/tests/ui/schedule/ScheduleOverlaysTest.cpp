@@ -1,5 +1,7 @@
 #include "ui/schedule/ScheduleOverlays.h"
 
+#include "AsyncTestSupport.h"
+#include "platform/async/Timers.h"
 #include "ui/strings/Formatters.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,10 @@ protected:
             .deleteEvent = [this](DayEvent event) { record(u"deleteEvent %1"_s.arg(event.id)); },
             .lessonNotes = [this] { return notes; },
             .noteOwner = [] { return OWNER; },
+            .materialKafedras = [](QString subject) -> platform::Task<QStringList> {
+                co_await platform::delay(std::chrono::milliseconds(40));
+                co_return QStringList{u"Кафедра: "_s + subject};
+            },
         };
         OverlayNavigation navigation;
         if (withNavigation) {
@@ -143,6 +149,33 @@ TEST_F(ScheduleOverlaysTest, EventDialogAddsOrEditsAndAddForgetsTheLastEdit)
     EXPECT_EQ(calls, (QStringList{u"saveEvent 2025-11-05 12:00 Кино [] -1 (open)"_s,
                                   u"saveEvent 2025-11-05 09:30 Зачёт [301] 4 (open)"_s, u"deleteEvent 4 (open)"_s}));
     EXPECT_FALSE(overlays->eventDialogDate());
+}
+
+TEST_F(ScheduleOverlaysTest, DepartmentsAreAskedPerOpeningAndSubjectAndDroppedWithTheSheet)
+{
+    // Closed before the answer: the lookup is cancelled and nothing arrives later.
+    openSheet();
+    overlays->sheetDismiss();
+    test::runTask([]() -> platform::Task<void> { co_await platform::delay(std::chrono::milliseconds(120)); }());
+    EXPECT_TRUE(overlays->sheetDepartments().isEmpty());
+
+    openSheet();
+    test::waitUntil([&] { return !overlays->sheetDepartments().isEmpty(); });
+    EXPECT_EQ(overlays->sheetDepartments(), QStringList{u"Кафедра: Физика"_s});
+
+    // Another lesson while the sheet shows: the old list goes at once, the new subject's answer follows.
+    overlays->openSheet(history, {physics, history}, WEDNESDAY);
+    EXPECT_TRUE(overlays->sheetDepartments().isEmpty());
+    test::waitUntil([&] { return !overlays->sheetDepartments().isEmpty(); });
+    EXPECT_EQ(overlays->sheetDepartments(), QStringList{u"Кафедра: История"_s});
+
+    // The same subject opened again is asked again.
+    openSheet();
+    test::waitUntil([&] { return !overlays->sheetDepartments().isEmpty(); });
+    openSheet();
+    EXPECT_TRUE(overlays->sheetDepartments().isEmpty());
+    test::waitUntil([&] { return !overlays->sheetDepartments().isEmpty(); });
+    EXPECT_EQ(overlays->sheetDepartments(), QStringList{u"Кафедра: Физика"_s});
 }
 
 } // namespace

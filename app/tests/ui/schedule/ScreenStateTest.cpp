@@ -67,6 +67,10 @@ TEST(ScreenStateTest, StaleNoticeUsesTheDevicesZone)
     EXPECT_FALSE(notice.contains(u"{date}"_s));
     // Late evening in the device's zone is still the previous day there.
     EXPECT_TRUE(staleNotice(ru, since, QTimeZone(-11 * 3600)).contains(dayMonth(ru, QDate(2025, 11, 4), false) + u", 23:05"_s));
+    // Known to be offline: the same date in the offline wording, not the site's.
+    const QString offline = staleNotice(ru, since, QTimeZone(2 * 3600), true);
+    EXPECT_EQ(offline, ru.text(u"offlineCachedFrom"_s).replace(u"{date}"_s, dayMonth(ru, QDate(2025, 11, 5), false) + u", 12:05"_s));
+    EXPECT_NE(offline, notice);
 }
 
 TEST(ScreenStateTest, YearBannerAcceptsOnlyANextCourse)
