@@ -9,17 +9,20 @@ set(VINTARI_TEST_ENVIRONMENT
     "TZ=America/Los_Angeles"
     "LANG=fr_FR.UTF-8"
     "LC_ALL=fr_FR.UTF-8"
-    "QT_QUICK_CONTROLS_STYLE=Material")
+    "QT_QUICK_CONTROLS_STYLE=Material"
+    # The browser engine refuses to run as root with its sandbox on (CI runs as root).
+    "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox")
 if(VINTARI_SANITIZE)
     list(APPEND VINTARI_TEST_ENVIRONMENT
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
-# vintari_add_tests(<target> [GUI] LABEL <label> SOURCES <files...> LIBRARIES <libs...>)
-# GUI tests get a QGuiApplication, the others a QCoreApplication.
+# vintari_add_tests(<target> [GUI] [WEBENGINE] LABEL <label> SOURCES <files...> LIBRARIES <libs...>)
+# GUI tests get a QGuiApplication, the others a QCoreApplication; WEBENGINE (with GUI) prepares the
+# browser engine before the application object, as the program entry does.
 function(vintari_add_tests target)
-    cmake_parse_arguments(ARG "GUI" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;WEBENGINE" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
     if(NOT ARG_SOURCES)
         return()
     endif()
@@ -28,6 +31,10 @@ function(vintari_add_tests target)
     if(ARG_GUI)
         target_compile_definitions(${target} PRIVATE VINTARI_TEST_GUI)
         target_link_libraries(${target} PRIVATE Qt6::Gui)
+    endif()
+    if(ARG_WEBENGINE)
+        target_compile_definitions(${target} PRIVATE VINTARI_TEST_WEBENGINE)
+        target_link_libraries(${target} PRIVATE Qt6::WebEngineQuick)
     endif()
     target_compile_definitions(${target} PRIVATE
         VINTARI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

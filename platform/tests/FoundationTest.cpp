@@ -118,20 +118,29 @@ TEST_F(FoundationTest, OnlyTextThatIsAStrictUrlMakesOne)
     struct Case {
         QString text;
         bool url;
+        std::optional<QString> host = std::nullopt;
+        std::optional<QString> scheme = std::nullopt;
+        QString absolute = {};  // the text itself when empty
     };
     for (const Case &c : {Case{"", false}, Case{"a b", false}, Case{"http://[::1", false},
-                          Case{"https://velt.example/news?id=5#top", true}, Case{"mailto:a@b.example", true},
-                          Case{"tel:+79990001122", true}}) {
+                          Case{"https://velt.example/news?id=5#top", true, "velt.example", "https"},
+                          Case{"HTTPS://Velt.Example:8080/", true, "velt.example", "https", "https://velt.example:8080/"},
+                          Case{"mailto:a@b.example", true, std::nullopt, "mailto"},
+                          Case{"tel:+79990001122", true, std::nullopt, "tel"}, Case{"/nav?to=1", true},
+                          Case{"about:blank", true, std::nullopt, "about"}}) {
         SCOPED_TRACE(c.text.toStdString());
         const std::optional<NSURL> url = NSURL::URLWithString(c.text);
         EXPECT_EQ(url.has_value(), c.url);
         if (url) {
-            EXPECT_EQ(url->absoluteString(), c.text);
+            EXPECT_EQ(url->host(), c.host);
+            EXPECT_EQ(url->scheme(), c.scheme);
+            EXPECT_EQ(url->absoluteString(), c.absolute.isEmpty() ? c.text : c.absolute);
         }
     }
     const NSURL file = NSURL::fileURLWithPath("/tmp/a b/Группа.ics");
     EXPECT_TRUE(file.isFileURL());
     EXPECT_EQ(file.path(), "/tmp/a b/Группа.ics");
+    EXPECT_EQ(NSURLRequest::requestWithURL(file).URL(), file);
 }
 
 TEST_F(FoundationTest, AContainerIsGivenOnlyForAGroupTheProgramsProfileLists)

@@ -9,6 +9,9 @@
 #ifdef VINTARI_TEST_GUI
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
+#ifdef VINTARI_TEST_WEBENGINE
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#endif
 #else
 using TestApplication = QCoreApplication;
 #endif
@@ -16,6 +19,9 @@ using TestApplication = QCoreApplication;
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef VINTARI_TEST_WEBENGINE
+    QtWebEngineQuick::initialize();
+#endif
     TestApplication app(argc, argv);
 
     // Without tzdata every date rule would silently run in UTC; fail loudly instead.

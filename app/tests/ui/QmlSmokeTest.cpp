@@ -16,6 +16,7 @@
 #include "ui/components/WeekSegments.h"
 #include "ui/icons/Drawables.h"
 #include "ui/icons/LocalIcons.h"
+#include "platform/ios/webkit/WebKitTesting.h"
 #include "ui/navigation/AppTab.h"
 #include "ui/strings/LocalStrings.h"
 
@@ -660,6 +661,19 @@ const SmokeRow rows[] = {
     {"PullToRefresh", {}, {}, true, {}, pullToRefreshRow},
     {"SlideFadeSwitch", {}, {}, true, {}, slideFadeSwitchRow},
     {"DatePickerDialog", {}, {}, true, {}, datePickerRow},
+    // Web pages draw nothing on the smoke run's fake engine: the frames around them show.
+    {"WebScreen", u"ui/navigation/WebScreen.qml"_s,
+     [] {
+         return QVariantMap{{u"title"_s, u"Новости"_s}, {u"url"_s, u"http://127.0.0.1:8765/?native=1&analytics=0#/news"_s},
+                            {u"errorTitle"_s, u"Не удалось загрузить новости"_s}};
+     },
+     true, {u"onBack"_s}},
+    {"WebLoadError", u"ui/navigation/WebLoadError.qml"_s,
+     [] {
+         return QVariantMap{{u"title"_s, u"Не удалось загрузить план этажа"_s},
+                            {u"error"_s, u"net::ERR_CONNECTION_REFUSED"_s},
+                            {u"url"_s, u"http://127.0.0.1:8765/?native=1&analytics=0&shell=1#/nav"_s}};
+     }},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)
@@ -694,6 +708,9 @@ QObject *loadRow(QmlHarness &harness, const SmokeRow &row)
 // that reads the store or posts events touches nothing outside the test.
 class QmlSmoke : public test::ContainerFixture, public ::testing::WithParamInterface<SmokeRow> {
 protected:
+    // No row starts the browser engine.
+    ios::testing::FakeWebEngines webEngines;
+
     void drawVariants(const SmokeRow &row, const QString &folder)
     {
         struct Variant {

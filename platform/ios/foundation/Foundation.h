@@ -9,4 +9,5 @@
 #include "platform/ios/foundation/NSLocale.h"
 #include "platform/ios/foundation/NSString.h"
 #include "platform/ios/foundation/NSURL.h"
+#include "platform/ios/foundation/NSURLRequest.h"
 #include "platform/ios/foundation/Sandbox.h"

@@ -30,4 +30,19 @@ QString NSURL::path() const
     return path;
 }
 
+std::optional<QString> NSURL::host() const
+{
+    const QString host = url_.host(QUrl::FullyEncoded);
+    if (host.isEmpty())
+        return std::nullopt;
+    return host;
+}
+
+std::optional<QString> NSURL::scheme() const
+{
+    if (url_.scheme().isEmpty())
+        return std::nullopt;
+    return url_.scheme();
+}
+
 } // namespace ios

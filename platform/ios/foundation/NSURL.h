@@ -19,6 +19,10 @@ public:
     // The decoded path without a trailing "/" (but for the root itself); empty when the URL has none.
     [[nodiscard]] QString path() const;
     [[nodiscard]] bool isFileURL() const { return url_.isLocalFile(); }
+    // The host as written in the URL (lower case); none when the URL has no authority with a host.
+    [[nodiscard]] std::optional<QString> host() const;
+    // The scheme in lower case; none for a relative URL.
+    [[nodiscard]] std::optional<QString> scheme() const;
     [[nodiscard]] const QUrl &url() const { return url_; }
 
     friend bool operator==(const NSURL &, const NSURL &) = default;

@@ -133,6 +133,8 @@ public:
 
     [[nodiscard]] bool enabled() const { return enabled_.load(); }
     void setEnabled(bool enabled) { enabled_.store(enabled); }
+    // The installation's id, fixed for the client's life.
+    [[nodiscard]] const QString &anonymousId() const { return anonymousId_; }
 
 private:
     [[nodiscard]] AnalyticsEvent base(const QString &kind, const std::optional<QString> &screen) const;
