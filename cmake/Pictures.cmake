@@ -26,6 +26,7 @@ endif()
 # The standard pictures that views ask for by name (Icon { name: "arrow_back" }): file names of the
 # package's outlined/ folder without ".svg". Add the names a view draws.
 set(VINTARI_SYMBOLS
+    add
     arrow_back
     check
     chevron_left

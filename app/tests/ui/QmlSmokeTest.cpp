@@ -9,6 +9,7 @@
 #include "ui/theme/ThemePresets.h"
 
 #include "data/model/Exams.h"
+#include "data/model/PersonalRecords.h"
 #include "data/model/Schedule.h"
 #include "data/model/VeltTime.h"
 #include "data/repository/ScheduleRepository.h"
@@ -18,6 +19,7 @@
 #include "ui/icons/LocalIcons.h"
 #include "platform/ios/webkit/WebKitTesting.h"
 #include "ui/navigation/AppTab.h"
+#include "ui/schedule/ExamPageRules.h"
 #include "ui/strings/LocalStrings.h"
 
 #include <QDir>
@@ -541,6 +543,136 @@ Item {
 }
 )";
 
+// A full teaching day seen at 10:45: an all-day entry, a past, a running and an upcoming lesson, a long
+// break, and events before, between and after the lessons.
+const char *const fullDay = R"(
+import QtQuick
+import Vintari
+
+DayPage {
+    required property var day
+    required property var eventList
+    dayName: "Понедельник"
+    weekType: "NUMERATOR"
+    isToday: true
+    date: "2026-03-02"
+    navAvailable: true
+    onLessonLongPress: (lesson, slot) => {}
+    events: ({ events: eventList, onAdd: () => {}, onEdit: event => {} })
+}
+)";
+
+// A weekday the week has no entry for: nothing but the day's name, its date and events.
+const char *const emptyDay = R"(
+import QtQuick
+import Vintari
+
+DayPage {
+    required property var day
+    required property var eventList
+    dayName: "Понедельник"
+    date: "2026-03-02"
+    events: ({ events: eventList, onAdd: () => {}, onEdit: event => {} })
+}
+)";
+
+// The small items of a day page: an all-day entry, a break, an event without and one with a room, the add
+// button, the next exam and the next day with lessons.
+const char *const dayItems = R"(
+import QtQuick
+import Vintari
+
+Column {
+    required property var day
+    required property var eventList
+    required property var exams
+    padding: 16
+    spacing: 8
+    AllDayCard { width: parent.width - 32; activity: day.allDay[0] }
+    LessonGap { width: parent.width - 32; minutes: 90 }
+    DayEventCard { width: parent.width - 32; event: eventList[0]; ui: ({ onEdit: event => {} }) }
+    DayEventCard { width: parent.width - 32; event: eventList[1]; ui: ({ onEdit: event => {} }) }
+    AddEventButton { width: parent.width - 32; onClick: () => {} }
+    NextExamCard { width: parent.width - 32; exam: exams[0]; onClick: () => {} }
+    NextLessonDayCard { width: parent.width - 32; date: "2026-03-04"; onClick: () => {} }
+}
+)";
+
+// A status page above the day's events.
+const char *const withDayEvents = R"(
+import QtQuick
+import Vintari
+
+WithDayEvents {
+    required property var day
+    required property var daySchedule
+    required property date currentTime
+    required property var eventList
+    ui: ({ events: eventList, onAdd: () => {}, onEdit: event => {} })
+    StatusPage {
+        anchors.fill: parent
+        title: LocalStrings.strings.daySunday
+        subtitle: LocalStrings.strings.dayOff
+        date: "2026-03-08"
+        subtitleStyle: Theme.typography.bodyLarge
+    }
+}
+)";
+
+// A holiday's status page with the next day that has lessons.
+const char *const statusPage = R"(
+import QtQuick
+import Vintari
+
+StatusPage {
+    title: LocalStrings.strings.dayStatusHoliday
+    subtitle: "1 – 8 января"
+    date: "2026-01-05"
+    color: Theme.colorScheme.error
+    next: Component { NextLessonDayCard { date: "2026-01-12"; onClick: () => {} } }
+}
+)";
+
+QVariantMap dayFixture()
+{
+    const auto lesson = [](const QString &time, const QString &subject, LessonType type, Frequency frequency,
+                           const QString &room, const QString &teacher) {
+        return Lesson{time, subject, type, frequency, room, teacher};
+    };
+    const DaySchedule day{
+        .dayOfWeek = u"Понедельник"_s,
+        .lessons = {lesson(u"08:30-10:00"_s, u"Философия"_s, LessonType::LECTURE, Frequency::WEEKLY, u"ауд. 101"_s,
+                           u"Кузнецова Е. А."_s),
+                    lesson(u"10:10-11:40"_s, u"Базы данных"_s, LessonType::LAB, Frequency::NUMERATOR, u"лаб. 403"_s,
+                           u"Смирнов Д. О."_s),
+                    lesson(u"12:20-13:50"_s, u"Математический анализ"_s, LessonType::PRACTICE, Frequency::WEEKLY,
+                           u"ауд. 2-207"_s, u"Иванов И. И."_s)},
+        .allDay = {AllDayActivity{.title = u"Военная кафедра"_s, .frequency = Frequency::NUMERATOR}}};
+    const auto event = [](qint64 id, const QString &time, const QString &text, const QString &room) {
+        return QVariant::fromValue(DayEvent{.id = id, .owner = u"g:1187"_s, .date = u"2026-03-02"_s, .time = time,
+                                            .text = text, .room = room});
+    };
+    return {{u"day"_s, QVariant::fromValue(day)},
+            {u"daySchedule"_s, QVariant::fromValue(day)},
+            {u"currentTime"_s, QDateTime(QDate(2026, 3, 2), QTime(10, 45), VeltTimeZone())},
+            {u"eventList"_s, QVariantList{event(1, u"08:00"_s, u"Забрать студенческий"_s, {}),
+                                          event(2, u"12:00"_s, u"Консультация по курсовой"_s, u"ауд. 305"_s),
+                                          event(3, u"15:30"_s, u"Спортзал"_s, {})}}};
+}
+
+QVariantMap examDayFixture()
+{
+    const QDate day(2026, 1, 12);
+    const auto exam = [](const QString &subject, QDate date, const QString &room) {
+        return Exam{.subject = subject, .dateTime = localDateTime(date, QTime(9, 0)), .room = room,
+                    .teacher = u"Смирнова Анна Викторовна"_s};
+    };
+    const ExamScheduleState state{ExamScheduleReady{{exam(u"Математический анализ"_s, day, u"ауд. 2-207"_s),
+                                                      exam(u"Физика"_s, day, {})}}};
+    return {{u"exam"_s, QVariant::fromValue(examPage(day, state, LocalStrings::instance().strings()))},
+            {u"date"_s, day.toString(Qt::ISODate)}};
+}
+
 QVariantMap drawableNames()
 {
     QStringList names;
@@ -674,6 +806,31 @@ const SmokeRow rows[] = {
                             {u"error"_s, u"net::ERR_CONNECTION_REFUSED"_s},
                             {u"url"_s, u"http://127.0.0.1:8765/?native=1&analytics=0&shell=1#/nav"_s}};
      }},
+    {"DayPage", {}, dayFixture, true, {}, fullDay},
+    {"DayPageEmpty", {}, [] {
+         QVariantMap properties = dayFixture();
+         properties.remove(u"daySchedule"_s);
+         return properties;
+     }, true, {}, emptyDay},
+    {"DayItems", {}, [] {
+         QVariantMap properties = dayFixture();
+         properties.insert(examFixture());
+         return QVariantMap{{u"day"_s, properties.value(u"day"_s)}, {u"eventList"_s, properties.value(u"eventList"_s)},
+                            {u"exams"_s, properties.value(u"exams"_s)}};
+     }, true, {}, dayItems},
+    {"AllDayCard", u"ui/schedule/AllDayCard.qml"_s,
+     [] { return QVariantMap{{u"activity"_s, QVariant::fromValue(AllDayActivity{u"Военная кафедра"_s, Frequency::DENOMINATOR})}}; }},
+    {"LessonGap", u"ui/schedule/LessonGap.qml"_s, [] { return QVariantMap{{u"minutes"_s, 90}}; }},
+    {"DayEventCard", u"ui/schedule/DayEventCard.qml"_s,
+     [] { return QVariantMap{{u"event"_s, dayFixture().value(u"eventList"_s).toList().at(1)}}; }},
+    {"AddEventButton", u"ui/schedule/AddEventButton.qml"_s, {}, true, {u"onClick"_s}},
+    {"NextExamCard", u"ui/schedule/NextExamCard.qml"_s,
+     [] { return QVariantMap{{u"exam"_s, examFixture().value(u"exams"_s).toList().first()}}; }, true, {u"onClick"_s}},
+    {"NextLessonDayCard", u"ui/schedule/NextLessonDayCard.qml"_s,
+     [] { return QVariantMap{{u"date"_s, u"2026-03-04"_s}}; }, true, {u"onClick"_s}},
+    {"WithDayEvents", {}, dayFixture, true, {}, withDayEvents},
+    {"StatusPage", {}, {}, true, {}, statusPage},
+    {"ExamPage", u"ui/schedule/ExamPage.qml"_s, examDayFixture, true, {u"onNavigateToDate"_s, u"onOpenRoute"_s}},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

@@ -2,6 +2,7 @@
 
 #include "data/model/TextRules.h"
 #include "di/AppDependencies.h"
+#include "ui/schedule/AllDayLabel.h"
 #include "ui/schedule/ExamPageRules.h"
 #include "ui/schedule/LessonState.h"
 #include "ui/strings/Formatters.h"
@@ -107,6 +108,11 @@ LessonCardState lessonCardState(QStringView time, bool showProgress, const QDate
                            .progress = state == LessonState::CURRENT ? lessonProgress(time, now) : 0};
 }
 
+QString allDayCardLabel(const AllDayActivity &activity, const Strings &strings)
+{
+    return allDayLabel(activity, strings).toUpper();
+}
+
 namespace {
 
 // A view hands back an enum property of a record either as the enum itself or as its number.
@@ -162,6 +168,11 @@ LessonCardState CardTextsForQml::lessonState(const QString &time, bool showProgr
 QString CardTextsForQml::nextExamText(const Exam &exam, const Strings &strings) const
 {
     return vintari::nextExamText(exam, strings);
+}
+
+QString CardTextsForQml::allDayLabel(const AllDayActivity &activity, const Strings &strings) const
+{
+    return allDayCardLabel(activity, strings);
 }
 
 QString CardTextsForQml::dayMonth(const QString &isoDate, const Strings &strings) const

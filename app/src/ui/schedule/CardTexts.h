@@ -66,6 +66,9 @@ public:
 
 [[nodiscard]] LessonCardState lessonCardState(QStringView time, bool showProgress, const QDateTime &now);
 
+// The all-day card's label: the activity's label in upper case (its parity word too).
+[[nodiscard]] QString allDayCardLabel(const AllDayActivity &activity, const Strings &strings);
+
 // The same rules for views. A type or frequency is taken as the view reads it from a lesson (the
 // enum's value or its number); anything else gives an empty text. Dates travel as ISO texts, so no
 // zone of the view's runtime can shift them.
@@ -89,6 +92,8 @@ public:
                                                                    const QDateTime &now) const;
     // The next-exam card's date line: the day and month, ", " and the clock time.
     Q_INVOKABLE [[nodiscard]] QString nextExamText(const vintari::Exam &exam, const vintari::Strings &strings) const;
+    Q_INVOKABLE [[nodiscard]] QString allDayLabel(const vintari::AllDayActivity &activity,
+                                                  const vintari::Strings &strings) const;
     // The day and month of an ISO date, without the year; empty for a text that is no date.
     Q_INVOKABLE [[nodiscard]] QString dayMonth(const QString &isoDate, const vintari::Strings &strings) const;
 };

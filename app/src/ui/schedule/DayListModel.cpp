@@ -3,11 +3,12 @@
 #include "di/AppDependencies.h"
 #include "ui/navigation/NavigationHelpers.h"
 #include "ui/navigation/RoutableRoom.h"
-#include "ui/schedule/AllDayLabel.h"
 #include "ui/schedule/CardTexts.h"
 #include "ui/schedule/LessonPins.h"
 #include "ui/schedule/LessonState.h"
 #include "ui/strings/Formatters.h"
+
+#include <QJSValue>
 
 #include <algorithm>
 
@@ -172,7 +173,7 @@ DayPageContent dayPageContent(const DayPageInput &input, const Strings &strings,
         items.append(DayListItem{.kind = u"allday"_s,
                                  .key = u"allday_"_s + QString::number(k),
                                  .activity = activity,
-                                 .label = allDayLabel(activity, strings).toUpper()});
+                                 .label = allDayCardLabel(activity, strings)});
     }
     auto event = input.events.cbegin();
     std::optional<std::pair<qint32, qint32>> previous;
@@ -240,7 +241,7 @@ QStringList DayListModel::allDayLabels() const
 {
     QStringList labels;
     for (const AllDayActivity &activity : content_.allDay) {
-        labels.append(allDayLabel(activity, strings_).toUpper());
+        labels.append(allDayCardLabel(activity, strings_));
     }
     return labels;
 }
@@ -319,6 +320,69 @@ void DayListModel::rebuild()
         endResetModel();
     }
     emit contentChanged();
+}
+
+QVariant DayPageInput::dayScheduleValue() const
+{
+    return daySchedule ? QVariant::fromValue(*daySchedule) : QVariant::fromValue(nullptr);
+}
+
+QString DayPageInput::weekTypeName() const
+{
+    return enumName(weekType);
+}
+
+QString DayPageInput::isoDate() const
+{
+    return date ? date->toString(Qt::ISODate) : QString();
+}
+
+namespace {
+
+// Records as a view hands them back: the list itself, or an array of records (anything else is left out).
+template <class T> QList<T> recordsOf(QVariant value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
+        value = value.value<QJSValue>().toVariant();
+    }
+    if (value.metaType() == QMetaType::fromType<QList<T>>()) {
+        return value.value<QList<T>>();
+    }
+    QList<T> records;
+    if (value.canConvert<QVariantList>()) {
+        for (const QVariant &element : value.toList()) {
+            if (element.metaType() == QMetaType::fromType<T>()) {
+                records.append(element.value<T>());
+            }
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+DayPageInput DayListModel::pageOf(const QVariant &daySchedule, const QString &dayName, const QString &weekType,
+                                 bool isToday, const QDateTime &currentTime, const QVariant &pins,
+                                 const QVariant &notes, const QString &noteOwner, const QString &date,
+                                 bool navAvailable, const QVariant &events) const
+{
+    DayPageInput page;
+    if (daySchedule.metaType() == QMetaType::fromType<DaySchedule>()) {
+        page.daySchedule = daySchedule.value<DaySchedule>();
+    }
+    page.dayName = dayName;
+    page.weekType = enumFromName<WeekType>(weekType).value_or(WeekType::UNKNOWN);
+    page.isToday = isToday;
+    page.currentTime = currentTime;
+    page.pins = recordsOf<LessonPin>(pins);
+    page.notes = recordsOf<LessonNote>(notes);
+    page.noteOwner = noteOwner;
+    if (const QDate parsed = QDate::fromString(date, Qt::ISODate); parsed.isValid()) {
+        page.date = parsed;
+    }
+    page.navAvailable = navAvailable;
+    page.events = recordsOf<DayEvent>(events);
+    return page;
 }
 
 QDebug operator<<(QDebug debug, const DayPageInput &value)

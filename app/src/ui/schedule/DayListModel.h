@@ -25,12 +25,26 @@ class AppDependencies;
 
 // What a day page is given: the timetable day (none when the week has no entry for the weekday), the
 // week's parity, the clock, the subject's pins and notes, the page's date and the day's events.
+// Views read the day as a DaySchedule or null, the parity as its entry name and the date as ISO text ("" for
+// none), and hand them back to `DayListModel.pageOf`.
 struct DayPageInput {
     Q_GADGET
+    Q_PROPERTY(QVariant daySchedule READ dayScheduleValue CONSTANT)
     Q_PROPERTY(QString dayName MEMBER dayName CONSTANT)
+    Q_PROPERTY(QString weekType READ weekTypeName CONSTANT)
     Q_PROPERTY(bool isToday MEMBER isToday CONSTANT)
+    Q_PROPERTY(QDateTime currentTime MEMBER currentTime CONSTANT)
+    Q_PROPERTY(QList<vintari::LessonPin> pins MEMBER pins CONSTANT)
+    Q_PROPERTY(QList<vintari::LessonNote> notes MEMBER notes CONSTANT)
+    Q_PROPERTY(QString noteOwner MEMBER noteOwner CONSTANT)
+    Q_PROPERTY(QString date READ isoDate CONSTANT)
     Q_PROPERTY(bool navAvailable MEMBER navAvailable CONSTANT)
+    Q_PROPERTY(QList<vintari::DayEvent> events MEMBER events CONSTANT)
 public:
+    [[nodiscard]] QVariant dayScheduleValue() const;
+    [[nodiscard]] QString weekTypeName() const;
+    [[nodiscard]] QString isoDate() const;
+
     std::optional<DaySchedule> daySchedule;
     QString dayName;
     WeekType weekType = WeekType::UNKNOWN;
@@ -174,6 +188,15 @@ public:
     [[nodiscard]] int count() const { return int(content_.items.size()); }
     [[nodiscard]] QString dateText() const;
     [[nodiscard]] const DayPageContent &content() const { return content_; }
+
+    // A page from the values a view holds, in the forms DayPageInput hands them out; lists of records may
+    // also come as arrays. An unknown parity name reads as UNKNOWN, a text that is no date as none.
+    Q_INVOKABLE [[nodiscard]] vintari::DayPageInput pageOf(const QVariant &daySchedule, const QString &dayName,
+                                                          const QString &weekType, bool isToday,
+                                                          const QDateTime &currentTime, const QVariant &pins,
+                                                          const QVariant &notes, const QString &noteOwner,
+                                                          const QString &date, bool navAvailable,
+                                                          const QVariant &events) const;
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;

@@ -1,0 +1,83 @@
+// One of the user's own events of a day: its time, text and room. A tap anywhere edits it; the room chip
+// routes to the room once the navigator is offered and knows the room.
+import QtQuick
+import QtQuick.Layouts
+import Vintari
+
+Item {
+    id: root
+
+    // A DayEvent record.
+    required property var event
+    // Where a route to the event's room starts.
+    property string navFrom: "main-entrance-glk"
+    // The day's events and their actions: { events, onAdd, onEdit(event), onOpenRoute(from, to) or none }.
+    property var ui: ({})
+
+    readonly property bool routable: typeof ui.onOpenRoute === "function"
+
+    implicitHeight: content.implicitHeight + 12 + 14
+
+    CardFrame {
+        objectName: "dayEventCard"
+        anchors.fill: parent
+        radius: 18
+        color: Theme.colorScheme.surface
+        border.width: 1
+        border.color: Qt.rgba(Theme.colorScheme.tertiary.r, Theme.colorScheme.tertiary.g,
+                              Theme.colorScheme.tertiary.b, 0.45)
+        clickable: typeof root.ui.onEdit === "function"
+        onClicked: root.ui.onEdit(root.event)
+
+        ColumnLayout {
+            id: content
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.minimumHeight: 30
+                spacing: 0
+
+                Icon {
+                    drawable: Res.drawable.ms_sticky_note
+                    size: 16
+                    color: Theme.colorScheme.tertiary
+                }
+                StyledText {
+                    objectName: "eventTime"
+                    Layout.leftMargin: 6
+                    text: root.event.time
+                    textStyle: Theme.typography.titleSmall
+                    weight: 600
+                    color: Theme.colorScheme.tertiary
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                RoomBadge {
+                    objectName: "eventRoom"
+                    visible: root.event.room !== ""
+                    room: root.event.room
+                    onRoute: root.routable ? target => root.ui.onOpenRoute(root.navFrom, target) : null
+                }
+            }
+
+            StyledText {
+                objectName: "eventText"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                text: root.event.text
+                textStyle: Theme.typography.bodyLarge
+                weight: Font.Medium
+                color: Theme.colorScheme.onSurface
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

@@ -1,0 +1,191 @@
+// A teaching day: its all-day entries, lessons with the long breaks between them, the user's own events
+// placed among the lessons and the button that adds one; a day left without lessons shows its name and
+// date above the events instead.
+import QtQuick
+import Vintari
+
+Item {
+    id: root
+
+    // The timetable day (a DaySchedule), or null when the week has none for the weekday.
+    property var daySchedule: null
+    property string dayName
+    // The week's parity as its entry name ("NUMERATOR" …).
+    property string weekType: "UNKNOWN"
+    property bool isToday: false
+    property date currentTime
+    property var strings: LocalStrings.strings
+    property var pins: []
+    property var notes: []
+    property string noteOwner
+    // The ISO date of the page; "" for none.
+    property string date
+    // Called with a lesson and every lesson of its time; none when the lessons open nothing.
+    property var onLessonLongPress: null
+    // Called with a start and a room.
+    property var onOpenRoute: function (from, to) {}
+    property bool navAvailable: false
+    // The day's events and their actions: { events, onAdd, onEdit(event), onOpenRoute(from, to) or none }.
+    property var events: ({})
+
+    DayListModel {
+        id: dayList
+        strings: root.strings
+        page: dayList.pageOf(root.daySchedule, root.dayName, root.weekType, root.isToday, root.currentTime,
+                            root.pins, root.notes, root.noteOwner, root.date, root.navAvailable,
+                            root.events.events ?? [])
+    }
+
+    // Made only for a day without lessons, so that a teaching day holds no second set of event cards.
+    Loader {
+        anchors.fill: parent
+        active: dayList.isEmpty
+        sourceComponent: Component {
+            WithDayEvents {
+                ui: root.events
+                strings: root.strings
+
+                Column {
+                    objectName: "emptyDay"
+                    anchors.centerIn: parent
+                    width: parent.width
+
+                    StyledText {
+                        objectName: "emptyDayName"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: root.dayName
+                        textStyle: Theme.typography.titleLarge
+                        weight: Font.Bold
+                        color: Theme.colorScheme.primary
+                    }
+                    StyledText {
+                        objectName: "emptyDayDate"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: dayList.dateText !== ""
+                        topPadding: 8
+                        text: dayList.dateText
+                        textStyle: Theme.typography.bodyLarge
+                        color: Theme.colorScheme.onSurfaceVariant
+                    }
+                    StyledText {
+                        objectName: "emptyDayNoLessons"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: dayList.allDay.length === 0
+                        topPadding: 16
+                        text: root.strings.noLessons
+                        textStyle: Theme.typography.bodyLarge
+                        color: Theme.colorScheme.onSurfaceVariant
+                    }
+                    Repeater {
+                        model: dayList.isEmpty ? dayList.allDay : []
+                        Item {
+                            required property var modelData
+                            width: parent.width
+                            height: card.implicitHeight + 16
+
+                            AllDayCard {
+                                id: card
+                                anchors.left: parent.left
+                                anchors.leftMargin: 16
+                                anchors.right: parent.right
+                                anchors.rightMargin: 16
+                                anchors.bottom: parent.bottom
+                                activity: parent.modelData
+                                strings: root.strings
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        objectName: "dayList"
+        anchors.fill: parent
+        visible: !dayList.isEmpty
+        model: dayList.isEmpty ? null : dayList
+        topMargin: 12
+        bottomMargin: 12
+        spacing: 8
+
+        delegate: Item {
+            id: row
+            required property string kind
+            required property string key
+            required property var item
+
+            objectName: "row_" + key
+            width: ListView.view.width
+            height: card.height
+
+            Loader {
+                id: card
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                sourceComponent: {
+                    switch (row.kind) {
+                    case "allday":
+                        return allDayRow
+                    case "gap":
+                        return gapRow
+                    case "lesson":
+                        return lessonRow
+                    case "event":
+                        return eventRow
+                    default:
+                        return addRow
+                    }
+                }
+            }
+
+            Component {
+                id: allDayRow
+                AllDayCard {
+                    activity: row.item.activity
+                    strings: root.strings
+                }
+            }
+            Component {
+                id: gapRow
+                LessonGap {
+                    minutes: row.item.gapMinutes
+                    strings: root.strings
+                }
+            }
+            Component {
+                id: lessonRow
+                LessonCard {
+                    lesson: row.item.lesson
+                    showProgress: row.item.showProgress
+                    currentTime: root.currentTime
+                    strings: root.strings
+                    timeHint: row.item.timeHint
+                    isPinned: row.item.isPinned
+                    note: row.item.hasNote ? row.item.note : ""
+                    onOpenDetails: typeof root.onLessonLongPress === "function"
+                                   ? () => root.onLessonLongPress(row.item.lesson, row.item.slotLessons) : null
+                    onOpenRoute: row.item.routeTarget !== ""
+                                 ? () => root.onOpenRoute(row.item.routeStart, row.item.routeTarget) : null
+                }
+            }
+            Component {
+                id: eventRow
+                DayEventCard {
+                    event: row.item.event
+                    navFrom: row.item.routeStart
+                    ui: root.events
+                }
+            }
+            Component {
+                id: addRow
+                AddEventButton {
+                    strings: root.strings
+                    onClick: root.events.onAdd ?? null
+                }
+            }
+        }
+    }
+}
