@@ -1,0 +1,71 @@
+// The seven days of the shown week above the day pager. A tap opens a day; a horizontal drag across the
+// strip of more than 48 dp moves a week, leftward forward; only the gesture's net distance counts and the
+// strip itself stays put. A new week's row slides in from the side it lies on.
+import QtQuick
+import Vintari
+
+Item {
+    id: root
+
+    // The week's cells, Monday first (WeekCell records).
+    property var cells: []
+    // Called with the page of a tapped day.
+    property var onPageSelected: null
+    // Called with +1 or -1 weeks after a drag.
+    property var onWeekSwipe: null
+
+    // Monday's date keys the row, so that paging within a week keeps it in place.
+    readonly property string weekStart: cells.length > 0 ? cells[0].date : ""
+    // The drag distance of the current gesture, kept after it ends until the next one starts.
+    property real dragged: 0
+
+    implicitHeight: row.implicitHeight + 16
+
+    DragHandler {
+        id: drag
+        target: null
+        xAxis.enabled: true
+        yAxis.enabled: false
+        onActiveChanged: {
+            if (active) {
+                root.dragged = 0
+                return
+            }
+            root.dragged = translation.x
+            const weeks = WeekStripRules.weekSwipeOfDrag(root.dragged)
+            if (weeks !== 0 && typeof root.onWeekSwipe === "function")
+                root.onWeekSwipe(weeks)
+        }
+    }
+
+    Row {
+        id: row
+        objectName: "weekRow"
+        x: 16
+        y: 4
+        width: root.width - 32
+        spacing: 6
+
+        Repeater {
+            model: root.cells
+
+            DayCell {
+                required property var modelData
+                required property int index
+                objectName: "dayCell" + index
+                width: (row.width - 6 * row.spacing) / 7
+                date: modelData.date
+                dayIndex: index
+                day: modelData.day
+                isSelected: modelData.isSelected
+                isToday: modelData.isToday
+                dots: modelData.dots
+                description: modelData.description
+                onClick: () => {
+                    if (typeof root.onPageSelected === "function")
+                        root.onPageSelected(modelData.page)
+                }
+            }
+        }
+    }
+}
