@@ -75,8 +75,10 @@ Item {
         onMovementStarted: glide.stop()
         onWidthChanged: if (restingPage >= 0) positionViewAtIndex(restingPage, ListView.Beginning)
 
-        // After the view has made the first page its current one.
-        onModelChanged: {
+        // Placed once the view has laid out the new model: a model given to a view that is already made
+        // also makes page 0 its current one, and the view's next layout would scroll back there.
+        onModelChanged: Qt.callLater(placeFirstPage)
+        function placeFirstPage() {
             if (count === 0 || restingPage >= 0)
                 return
             // No current page: the view would keep that page alive and scroll back to it.

@@ -114,10 +114,13 @@ Item {
             onRefresh: () => screen.refresh()
         }
 
-        Item {
+        PullToRefresh {
             id: body
+            objectName: "schedulePull"
             width: parent.width
             height: parent.height - topBar.height
+            refreshing: screen.viewModel ? screen.viewModel.isLoading : false
+            onRefreshRequested: screen.refresh()
 
             Column {
                 id: bodyColumn

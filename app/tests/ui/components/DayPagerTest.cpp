@@ -106,4 +106,39 @@ TEST(DayPager, aSwipeTowardsTheReadingStartShowsTheNextPage)
     }
 }
 
+// A pager that gets its size only after it is made, as one in a layout or a loader does.
+const QByteArray laterSizedPager = R"(
+import QtQuick
+import Vintari
+
+Item {
+    property alias pager: loader.item
+    Loader {
+        id: loader
+        y: 100
+        width: parent.width
+        height: parent.height - 100
+        sourceComponent: DayPager {
+            count: 10001
+            initialPage: 5000
+            delegate: Text {
+                required property int index
+                objectName: "page" + index
+                width: ListView.view.width
+                height: ListView.view.height
+                text: index
+            }
+        }
+    }
+}
+)";
+
+TEST(DayPager, aPagerSizedAfterItIsMadeStillStartsOnItsFirstPage)
+{
+    QmlHarness harness;
+    ASSERT_NE(harness.loadText(laterSizedPager), nullptr);
+    EXPECT_TRUE(harness.isShown(u"page5000"_s));
+    EXPECT_EQ(harness.root()->property("pager").value<QObject *>()->property("currentPage").toInt(), 5000);
+}
+
 } // namespace
