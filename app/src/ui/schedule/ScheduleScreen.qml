@@ -109,7 +109,7 @@ Item {
                         : ""
             showToday: ScreenState.showTodayButton(screen.currentPage)
             refreshEnabled: screen.viewModel ? ScreenState.refreshEnabled(screen.viewModel.isLoading) : false
-            onGoToDate: null
+            onGoToDate: () => screen.showDatePicker = true
             onToday: () => screen.goHome()
             onRefresh: () => screen.refresh()
         }
@@ -335,6 +335,28 @@ Item {
             onSave: (time, text, room) => overlays.eventSave(time, text, room)
             onDelete: overlays.eventDialogEditing ? () => overlays.eventDelete() : null
             onDismiss: () => overlays.eventDismiss()
+        }
+    }
+
+    // The date picker starts on the shown day each time it opens.
+    property bool showDatePicker: false
+    Loader {
+        active: screen.showDatePicker
+        sourceComponent: WithCalendarLocale {
+            languageTag: PagerMath.pickerLocaleTag(screen.languageCode)
+
+            GoToDateDialog {
+                languageCode: screen.languageCode
+                selectedMillis: PagerMath.pickerSelectionOf(screen.shownDate)
+                strings: screen.strings
+                onConfirm: millis => {
+                    const page = PagerMath.pickerConfirmPage(millis, screen.today)
+                    if (page !== null && page !== undefined)
+                        screen.scrollToPage(page, "calendar")
+                    screen.showDatePicker = false
+                }
+                onDismiss: () => screen.showDatePicker = false
+            }
         }
     }
 }

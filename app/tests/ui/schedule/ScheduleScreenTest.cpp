@@ -245,5 +245,28 @@ TEST_F(ScheduleScreenTest, TheSheetsNoteActionOpensTheNoteDialogForThatLessonAnd
     EXPECT_FALSE(harness->find(u"dialogConfirm"_s)->isEnabled());
 }
 
+TEST_F(ScheduleScreenTest, ThePickerInEnglishStartsOnMondayAndADateFarAwayEndsOnTheLastPage)
+{
+    follow(IVT1);
+    storeWeek();
+    show();
+    waitShown(u"dayPager"_s);
+    QQmlExpression english(qmlContext(harness->root()), harness->root(), u"screen.languageCode = 'en'"_s);
+    english.evaluate();
+    tap(u"goToDateButton"_s);
+    waitShown(u"pickerWeekdays"_s);
+    EXPECT_EQ(harness->text(u"pickerWeekday0"_s), QLocale(u"en"_s).standaloneDayName(Qt::Monday, QLocale::NarrowFormat));
+    EXPECT_EQ(harness->text(u"pickerWeekday6"_s), QLocale(u"en"_s).standaloneDayName(Qt::Sunday, QLocale::NarrowFormat));
+
+    QObject *picker = harness->root()->findChild<QObject *>(u"goToDateDialog"_s);
+    ASSERT_NE(picker, nullptr);
+    const qint64 farAway = (QDate(1970, 1, 1).daysTo(QDate(2026, 10, 14)) + 20000) * qint64(86400000);
+    picker->setProperty("selectedMillis", double(farAway));
+    tap(u"dialogConfirm"_s);
+    EXPECT_EQ(currentPage(), 10000);
+    EXPECT_FALSE(harness->root()->findChild<QObject *>(u"goToDateDialog"_s));
+    EXPECT_EQ(swipeSources(), QStringList{u"calendar"_s});
+}
+
 } // namespace
 } // namespace vintari
