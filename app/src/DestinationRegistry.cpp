@@ -58,7 +58,7 @@ std::vector<Destination> makeDestinations()
         return std::make_unique<GroupSelectionViewModel>(d.scheduleRepository(), d.zaochRepository(),
                                                          d.teacherRepository(), d.processScope());
     }));
-    rows.push_back(row<ScheduleRoute>(placeholder, pops));
+    rows.push_back(row<ScheduleRoute>(u"ScheduleScreen"_s, pops));
     rows.back().sharesSchedule = true;
     rows.push_back(row<SettingsRoute>(placeholder, AppTab::MENU, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;

@@ -102,7 +102,8 @@ QtObject {
                 onFindTeacher: () => text => actions.findTeacher(text),
                 onOpenMaterials: () => kafedra => actions.openMaterials(kafedra),
                 onOpenRoute: () => (from, to) => actions.openRoute(from, to),
-                navAvailable: navAvailable
+                navAvailable: navAvailable,
+                languageCode: () => model.root.languageCode
             }),
             SettingsRoute: () => ({
                 viewModel: viewModel,

@@ -1,7 +1,7 @@
 // The application's own start path, measured: the main loop with the application's delegate, as main
 // runs it, on a sandbox where a group is followed and its week is cached. The time counts up to the
-// first frame that shows a page of the history; the splash screen's frames before it do not count, but
-// the first of them is reported apart.
+// first frame that shows the schedule's first day page; the splash screen's frames before it do not
+// count, but the first of them is reported apart.
 //   startup_app_probe prepare <sandbox>: follows the group and caches its week from the site, then quits.
 //   startup_app_probe <sandbox>: the measured start on that sandbox.
 #include "StartupFacts.h"
@@ -59,7 +59,7 @@ public:
             std::fflush(stdout);
         });
         startup::reportStartup(window, true,
-                               [window] { return showsItem(window->contentItem(), QStringLiteral("navPage")); });
+                               [window] { return showsItem(window->contentItem(), QStringLiteral("schedulePagerPage")); });
         return answer;
     }
 };

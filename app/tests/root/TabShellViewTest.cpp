@@ -13,6 +13,7 @@
 #include "ui/navigation/BottomBarSpace.h"
 
 #include <QFile>
+#include <functional>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -45,23 +46,67 @@ protected:
         ASSERT_NE(model, nullptr);
     }
 
-    // Waits until the page on top, the only one shown, is the destination of that title.
+    // The page of the current history entry.
+    [[nodiscard]] QQuickItem *topPage() const
+    {
+        QQuickItem *found = nullptr;
+        forEachItem(harness->window().contentItem(), [&](QQuickItem *item) {
+            if (item->objectName() == u"navPage"_s && item->isVisible() && item->property("isCurrent").toBool())
+                found = item;
+            return found == nullptr;
+        });
+        return found;
+    }
+
+    // The first visible item under `root` for which `match` holds.
+    static QQuickItem *findShown(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+    {
+        QQuickItem *found = nullptr;
+        if (root)
+            forEachItem(root, [&](QQuickItem *item) {
+                if (item->isVisible() && match(item))
+                    found = item;
+                return found == nullptr;
+            });
+        return found;
+    }
+
+    // Visits `root` and everything under it while `visit` answers true.
+    static bool forEachItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &visit)
+    {
+        if (!visit(root))
+            return false;
+        for (QQuickItem *child : root->childItems())
+            if (!forEachItem(child, visit))
+                return false;
+        return true;
+    }
+
+    [[nodiscard]] bool topPageShowsText(const QString &text) const
+    {
+        return findShown(topPage(), [&](QQuickItem *item) { return item->property("text").toString() == text; });
+    }
+
+    // Waits until the page on top shows that title, settled.
     void waitForPage(const QString &title)
     {
+        test::waitUntil([&] { return topPageShowsText(title); });
+        harness->settle();
+    }
+
+    // Waits until the page on top is the schedule screen, settled.
+    void waitForSchedule()
+    {
         test::waitUntil([&] {
-            QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
-            return shown && shown->property("text").toString() == title;
+            return findShown(topPage(), [](QQuickItem *item) { return item->objectName() == u"scheduleScreen"_s; });
         });
         harness->settle();
     }
 
-    // The back arrow of the page on top; null when it shows none.
+    // The back arrow of the page on top; null when it shows none. Every screen names its arrow "...Back".
     [[nodiscard]] QQuickItem *backArrow() const
     {
-        QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
-        for (; page && page->objectName() != u"navPage"_s; page = page->parentItem()) {
-        }
-        return page ? test::findVisibleItem(page, u"placeholderBack"_s) : nullptr;
+        return findShown(topPage(), [](QQuickItem *item) { return item->objectName().endsWith(u"Back"_s); });
     }
     [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
 
@@ -135,7 +180,7 @@ TEST_F(TabShellViewTest, TheSplashShowsUntilTheWeekIsThereThenTheScheduleWithIts
     EXPECT_NEAR((icon.top() + spinner.bottom()) / 2, QmlHarness::HEIGHT / 2.0, 0.5);
     EXPECT_FALSE(harness->find(u"bottomBar"_s));
 
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     EXPECT_FALSE(harness->find(u"splashIcon"_s));
     ASSERT_TRUE(harness->isShown(u"bottomBar"_s));
     const QRectF bar = harness->geometry(u"bottomBar"_s);
@@ -150,7 +195,7 @@ TEST_F(TabShellViewTest, TheKeyboardHidesTheBarAndItsPaddingUntilItCloses)
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     model->setKeyboardInset(300);
     harness->settle();
     EXPECT_FALSE(harness->isShown(u"bottomBar"_s));
@@ -165,14 +210,14 @@ TEST_F(TabShellViewTest, TheMenuTabComesBackWithTheSubScreenItWasLeftOn)
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     tap(u"menuTab"_s);
     waitForPage(stringsRu().settingsTitle);
     model->navController()->navigate(AppearanceRoute{});
     waitForPage(stringsRu().appearanceMenu);
 
     tap(u"scheduleTab"_s);
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     tap(u"menuTab"_s);
     waitForPage(stringsRu().appearanceMenu);
     EXPECT_EQ(model->currentTab(), AppTab::MENU);
@@ -182,7 +227,7 @@ TEST_F(TabShellViewTest, TheCentreTabsLongPressOffersTheActionsAndAPickOnThatTab
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     tap(u"centerTab"_s);
     waitForPage(stringsRu().teacherSearchTitle);
     EXPECT_FALSE(sheetShown());
@@ -216,14 +261,14 @@ TEST_F(TabShellViewTest, APickOnAnotherTabOnlyStoresTheActionForTheNextTapOnTheC
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     hold(u"centerTab"_s);
     ASSERT_TRUE(sheetShown());
     tap(u"centerRowCOMPARE"_s);
     waitForCenterLabel(u"centerCompare"_s);
     EXPECT_FALSE(sheetShown());
     EXPECT_EQ(model->currentTab(), AppTab::SCHEDULE);
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
 
     tap(u"centerTab"_s);
     waitForPage(stringsRu().compareTitle);
@@ -233,7 +278,7 @@ TEST_F(TabShellViewTest, TheNavigatorTabJoinsTheBarOnceTheProbeSucceeds)
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     test::waitUntil([&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
     harness->settle();
     tap(u"navigatorTab"_s);
@@ -244,11 +289,12 @@ TEST_F(TabShellViewTest, ArabicTurnsTheWholeLayoutRightToLeftAtOnce)
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     EXPECT_LT(harness->geometry(u"scheduleTab"_s).left(), harness->geometry(u"menuTab"_s).left());
 
     runTask(container->settingsRepository().setLanguage(AppLanguage::AR));
-    waitForPage(stringsFor(AppLanguage::AR).scheduleTitle);
+    test::waitUntil([&] { return harness->geometry(u"scheduleTab"_s).left() > harness->geometry(u"menuTab"_s).left(); });
+    harness->settle();
     EXPECT_GT(harness->geometry(u"scheduleTab"_s).left(), harness->geometry(u"menuTab"_s).left());
 }
 
@@ -256,7 +302,7 @@ TEST_F(TabShellViewTest, EveryDestinationShowsItsPageWithABackArrowThatReturns)
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     EXPECT_FALSE(showsBackArrow());
     // The navigator is offered once its probe has answered.
     test::waitUntil([&] { return container->navAvailable().value(); });
@@ -272,7 +318,7 @@ TEST_F(TabShellViewTest, EveryDestinationShowsItsPageWithABackArrowThatReturns)
         nav.navigate(route);
         waitForPage(nav.currentEntry()->title(stringsRu()));
         tapBackArrow();
-        waitForPage(stringsRu().scheduleTitle);
+        waitForSchedule();
         EXPECT_EQ(nav.routes(), QList<Route>({ScheduleRoute{}}));
     }
 }
@@ -281,7 +327,7 @@ TEST_F(TabShellViewTest, TheRootsOfTheTabsHaveNoBackArrowWhileTheirTabIsCurrent)
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     test::waitUntil([&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
     harness->settle();
     struct Row {
@@ -315,7 +361,7 @@ TEST_F(TabShellViewTest, TheNavigatorReachedWhileItIsNotOfferedLeavesTheUserOnTh
     follow();
     site().setFault({.prefix = u"/api/navigation/"_s, .status = 503});
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     tap(u"menuTab"_s);
     waitForPage(stringsRu().settingsTitle);
     model->navController()->navigate(NavigationRoute{std::nullopt, u"2-207"_s, std::nullopt});
@@ -329,7 +375,7 @@ TEST_F(TabShellViewTest, TheMenusExportOpensTheDialogOverTheMenuAndConfirmCloses
 {
     follow();
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     tap(u"menuTab"_s);
     waitForPage(stringsRu().settingsTitle);
     auto *actions = harness->root()->findChild<GraphActions *>();
@@ -342,9 +388,7 @@ TEST_F(TabShellViewTest, TheMenusExportOpensTheDialogOverTheMenuAndConfirmCloses
     ASSERT_TRUE(harness->isShown(u"exportTitle"_s));
     EXPECT_EQ(harness->text(u"exportTitle"_s), stringsRu().exportSchedule);
     EXPECT_TRUE(harness->text(u"exportBody"_s).contains(u" до "_s));
-    QQuickItem *below = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
-    ASSERT_NE(below, nullptr);
-    EXPECT_EQ(below->property("text").toString(), stringsRu().settingsTitle) << "the menu stays below";
+    EXPECT_TRUE(topPageShowsText(stringsRu().settingsTitle)) << "the menu stays below";
 
     tap(u"exportConfirm"_s);
     EXPECT_FALSE(harness->find(u"exportTitle"_s) && harness->isShown(u"exportTitle"_s));

@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -256,6 +257,13 @@ void QmlHarness::settle()
             return;
         }
     }
+    // Positioners and layouts place their items when the next frame is prepared, which on a busy
+    // machine may come after the animations have ended. An endless animation may keep asking for that
+    // step, so the wait for it is short.
+    QElapsedTimer polish;
+    polish.start();
+    while (QQuickTest::qIsPolishScheduled(&window_) && polish.elapsed() < 500)
+        QTest::qWait(10);
 }
 
 QQuickItem *QmlHarness::find(const QString &objectName) const

@@ -21,6 +21,7 @@
 #include "platform/ios/webkit/WebKitTesting.h"
 #include "ui/navigation/AppTab.h"
 #include "ui/schedule/ExamPageRules.h"
+#include "ui/schedule/ScheduleOverlays.h"
 #include "ui/strings/LocalStrings.h"
 
 #include <QDir>
@@ -65,6 +66,40 @@ struct SmokeRow {
 void followGroup(AppDependencies &container)
 {
     test::runTask(container.scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
+}
+
+// The followed group with its week stored, so that the schedule shows its pages at once.
+void followGroupWithWeek(AppDependencies &container)
+{
+    followGroup(container);
+    test::runTask(container.scheduleRepository().refreshSchedule(1187));
+}
+
+// An extramural group and a teacher whose timetables the demo site publishes.
+void followExtramural(AppDependencies &container)
+{
+    test::runTask(container.scheduleRepository().saveSelectedSubject(ScheduleSubject::ExtramuralGroup{u"2зЭК1"_s}));
+}
+
+void followTeacher(AppDependencies &container)
+{
+    test::runTask(container.scheduleRepository().saveSelectedSubject(
+        ScheduleSubject::Teacher{u"Иванова Н.П."_s, std::nullopt, std::nullopt, u"Иванова Н.П. (кафедра экономики)"_s}));
+}
+
+// The schedule screen's overlays, opened over the day shown.
+ScheduleOverlays &overlaysOf(QObject &view)
+{
+    return *view.findChild<ScheduleOverlays *>();
+}
+
+const Lesson sharedSlotLesson{.time = u"10:10-11:40"_s, .subject = u"Математический анализ"_s, .room = u"ауд. 2-207"_s,
+                              .teacher = u"Петров П.П."_s};
+
+void openLessonSheet(QObject &view)
+{
+    const Lesson other{.time = sharedSlotLesson.time, .subject = u"Физика"_s};
+    overlaysOf(view).openSheetOn(sharedSlotLesson, {sharedSlotLesson, other}, QDate::currentDate().toString(Qt::ISODate));
 }
 
 // A next-course prompt and a graduation notice, one above the other.
@@ -805,6 +840,19 @@ const SmokeRow rows[] = {
      true, {u"onGoToDate"_s, u"onToday"_s, u"onRefresh"_s}},
     {"DayCells", {}, {}, true, {}, dayCells},
     {"YearTransitionBanner", {}, yearPrompts, true, {}, yearBanners},
+    {"ScheduleGroup", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s},
+    {"ScheduleExtramural", u"App.qml"_s, {}, false, {}, {}, true, followExtramural, u"dayPager"_s},
+    {"ScheduleTeacher", u"App.qml"_s, {}, false, {}, {}, true, followTeacher, u"dayPager"_s},
+    {"ScheduleLessonSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s, openLessonSheet},
+    {"ScheduleNoteDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+     [](QObject &view) {
+         openLessonSheet(view);
+         overlaysOf(view).sheetNote();
+     }},
+    {"ScheduleDatePicker", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+     [](QObject &view) { view.findChild<QObject *>(u"scheduleScreen"_s)->setProperty("showDatePicker", true); }},
+    {"ScheduleEventDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+     [](QObject &view) { overlaysOf(view).eventAddOn(QDate::currentDate().toString(Qt::ISODate)); }},
     {"CalendarSetupBanner", {}, {}, true, {}, setupBanners},
     {"DayPager", {}, {}, true, {}, dayPagerRow},
     {"Pill", u"ui/schedule/Pill.qml"_s, [] { return QVariantMap{{u"label"_s, u"Закреплено"_s}}; }},

@@ -85,6 +85,8 @@ Dialog {
             Button {
                 objectName: "dialogDismiss"
                 flat: true
+                // The texts as they stand, not in the style's capitals.
+                font.capitalization: Font.MixedCase
                 text: dialog.dismissText
                 Material.foreground: dialog.dismissColor
                 onClicked: dialog.dismissed()
@@ -92,6 +94,7 @@ Dialog {
             Button {
                 objectName: "dialogConfirm"
                 flat: true
+                font.capitalization: Font.MixedCase
                 text: dialog.confirmText
                 enabled: dialog.confirmEnabled
                 Material.foreground: Theme.colorScheme.primary

@@ -39,6 +39,12 @@ Item {
 
     // Answers its last argument; the others are read only so that a binding follows them, for rules that
     // read the state holder themselves.
+    // The local midnight of an ISO date.
+    function localDate(iso) {
+        const parts = iso.split("-")
+        return parts.length === 3 ? new Date(Number(parts[0]), Number(parts[1]) - 1, Number(parts[2])) : new Date()
+    }
+
     function following() {
         return arguments[arguments.length - 1]
     }
@@ -246,38 +252,19 @@ Item {
                 readonly property var spec: screen.following(pages.revision, pages.page(index))
 
                 // At most 600 wide, centred at the top.
-                Loader {
+                SchedulePagerPage {
                     width: Math.min(parent.width, 600)
                     height: parent.height
                     anchors.horizontalCenter: parent.horizontalCenter
-                    sourceComponent: dayPageForm
-                    property var spec: pageItem.spec
+                    spec: pageItem.spec
+                    strings: screen.strings
+                    navAvailable: screen.navAvailable
+                    onOpenRoute: screen.onOpenRoute
+                    onLessonLongPress: (lesson, slot, date) => overlays.openSheetOn(lesson, slot, date)
+                    onAddEvent: date => overlays.eventAddOn(date)
+                    onEditEvent: (event, date) => overlays.eventEditOn(event, date)
+                    onShowDate: date => screen.scrollToDate(date)
                 }
-            }
-        }
-    }
-
-    Component {
-        id: dayPageForm
-
-        Column {
-            readonly property var spec: parent ? parent.spec : null
-            topPadding: 24
-            spacing: 8
-
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: parent.spec ? parent.spec.dayName : ""
-                color: Theme.colorScheme.onSurface
-                font: Theme.typography.titleLarge.font
-            }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: parent.spec ? parent.spec.dateText : ""
-                color: Theme.colorScheme.onSurfaceVariant
-                font: Theme.typography.bodyMedium.font
             }
         }
     }
@@ -345,17 +332,22 @@ Item {
         sourceComponent: WithCalendarLocale {
             languageTag: PagerMath.pickerLocaleTag(screen.languageCode)
 
-            GoToDateDialog {
-                languageCode: screen.languageCode
-                selectedMillis: PagerMath.pickerSelectionOf(screen.shownDate)
-                strings: screen.strings
-                onConfirm: millis => {
-                    const page = PagerMath.pickerConfirmPage(millis, screen.today)
+            DatePickerDialog {
+                objectName: "goToDateDialog"
+                localeTag: PagerMath.pickerLocaleTag(screen.languageCode)
+                selection: PagerMath.pickerSelectionOf(screen.shownDate)
+                today: screen.localDate(screen.today)
+                title: screen.strings.goToDate
+                confirmText: screen.strings.apply
+                dismissText: screen.strings.colorCancel
+                visible: true
+                onConfirmed: selection => {
+                    const page = PagerMath.pickerConfirmPage(selection, screen.today)
                     if (page !== null && page !== undefined)
                         screen.scrollToPage(page, "calendar")
                     screen.showDatePicker = false
                 }
-                onDismiss: () => screen.showDatePicker = false
+                onDismissed: screen.showDatePicker = false
             }
         }
     }

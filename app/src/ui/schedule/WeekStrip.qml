@@ -19,7 +19,7 @@ Item {
     // The drag distance of the current gesture, kept after it ends until the next one starts.
     property real dragged: 0
 
-    implicitHeight: row.implicitHeight + 16
+    implicitHeight: weeks.implicitHeight + 16
 
     DragHandler {
         id: drag
@@ -38,32 +38,51 @@ Item {
         }
     }
 
-    Row {
-        id: row
+    // A week's row: its cells stay those of its own week while it leaves.
+    SlideFadeSwitch {
+        id: weeks
         objectName: "weekRow"
         x: 16
         y: 4
         width: root.width - 32
-        spacing: 6
+        height: implicitHeight
+        key: root.weekStart
+        content: Row {
+            id: row
+            required property var key
+            readonly property bool current: key === root.weekStart
+            property var weekCells: []
+            width: parent ? parent.width : 0
+            spacing: 6
 
-        Repeater {
-            model: root.cells
+            Component.onCompleted: weekCells = root.cells
+            Connections {
+                target: root
+                function onCellsChanged() {
+                    if (row.current)
+                        row.weekCells = root.cells
+                }
+            }
 
-            DayCell {
-                required property var modelData
-                required property int index
-                objectName: "dayCell" + index
-                width: (row.width - 6 * row.spacing) / 7
-                date: modelData.date
-                dayIndex: index
-                day: modelData.day
-                isSelected: modelData.isSelected
-                isToday: modelData.isToday
-                dots: modelData.dots
-                description: modelData.description
-                onClick: () => {
-                    if (typeof root.onPageSelected === "function")
-                        root.onPageSelected(modelData.page)
+            Repeater {
+                model: row.weekCells
+
+                DayCell {
+                    required property var modelData
+                    required property int index
+                    objectName: row.current ? "dayCell" + index : ""
+                    width: (row.width - 6 * row.spacing) / 7
+                    date: modelData.date
+                    dayIndex: index
+                    day: modelData.day
+                    isSelected: modelData.isSelected
+                    isToday: modelData.isToday
+                    dots: modelData.dots
+                    description: modelData.description
+                    onClick: () => {
+                        if (typeof root.onPageSelected === "function")
+                            root.onPageSelected(modelData.page)
+                    }
                 }
             }
         }

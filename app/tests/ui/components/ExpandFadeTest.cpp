@@ -1,6 +1,7 @@
 // Content that grows in while fading in, and shrinks away while fading out.
 #include "QmlHarness.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,21 +51,29 @@ TEST(ExpandFade, growsAlongItsAxisWhileFadingInAndShrinksBackWhileFadingOut)
         EXPECT_EQ(start, 0);
 
         QObject *fade = harness.root()->property("fade").value<QObject *>();
+        const qreal full = c.horizontal ? 120 : 40;
+        // Some frame between the start and the end shows the box part grown and part faded in.
+        const auto seenMidway = [&] {
+            QElapsedTimer elapsed;
+            elapsed.start();
+            while (elapsed.elapsed() < 5000) {
+                const qreal at = along(harness.geometry(u"after"_s));
+                const qreal opacity = harness.opacity(u"box"_s);
+                if (at > 5 && at < full - 5 && opacity > 0 && opacity < 1)
+                    return true;
+                QTest::qWait(5);
+            }
+            return false;
+        };
         fade->setProperty("shown", true);
-        QTest::qWait(100);
-        const qreal midway = along(harness.geometry(u"after"_s));
-        EXPECT_GT(midway, 5);
-        EXPECT_LT(midway, c.horizontal ? 115 : 35);
-        EXPECT_GT(harness.opacity(u"box"_s), 0);
-        EXPECT_LT(harness.opacity(u"box"_s), 1);
+        EXPECT_TRUE(seenMidway());
         harness.settle();
         EXPECT_EQ(along(harness.geometry(u"after"_s)), c.horizontal ? 120 : 40);
         EXPECT_EQ(harness.opacity(u"box"_s), 1);
         EXPECT_EQ(harness.geometry(u"box"_s).size(), QSizeF(120, 40));
 
         fade->setProperty("shown", false);
-        QTest::qWait(100);
-        EXPECT_GT(along(harness.geometry(u"after"_s)), 5);
+        EXPECT_TRUE(seenMidway());
         harness.settle();
         EXPECT_EQ(along(harness.geometry(u"after"_s)), 0);
         EXPECT_FALSE(harness.isShown(u"box"_s));

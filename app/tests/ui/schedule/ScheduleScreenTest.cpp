@@ -6,6 +6,7 @@
 #include "QuickTestSupport.h"
 #include "analytics/Analytics.h"
 #include "data/repository/ScheduleRepository.h"
+#include "ui/components/MonthModel.h"
 #include "ui/schedule/ScheduleOverlays.h"
 #include "ui/schedule/ScheduleViewModel.h"
 #include "ui/strings/Strings.h"
@@ -254,17 +255,17 @@ TEST_F(ScheduleScreenTest, ThePickerInEnglishStartsOnMondayAndADateFarAwayEndsOn
     QQmlExpression english(qmlContext(harness->root()), harness->root(), u"screen.languageCode = 'en'"_s);
     english.evaluate();
     tap(u"goToDateButton"_s);
-    waitShown(u"pickerWeekdays"_s);
-    EXPECT_EQ(harness->text(u"pickerWeekday0"_s), QLocale(u"en"_s).standaloneDayName(Qt::Monday, QLocale::NarrowFormat));
-    EXPECT_EQ(harness->text(u"pickerWeekday6"_s), QLocale(u"en"_s).standaloneDayName(Qt::Sunday, QLocale::NarrowFormat));
+    waitShown(u"pickerGrid"_s);
+    EXPECT_EQ(harness->text(u"weekday0"_s), u"M"_s);
+    EXPECT_EQ(harness->text(u"weekday6"_s), u"S"_s);
 
-    QObject *picker = harness->root()->findChild<QObject *>(u"goToDateDialog"_s);
-    ASSERT_NE(picker, nullptr);
+    auto *month = harness->root()->findChild<MonthModel *>();
+    ASSERT_NE(month, nullptr);
     const qint64 farAway = (QDate(1970, 1, 1).daysTo(QDate(2026, 10, 14)) + 20000) * qint64(86400000);
-    picker->setProperty("selectedMillis", double(farAway));
-    tap(u"dialogConfirm"_s);
-    EXPECT_EQ(currentPage(), 10000);
-    EXPECT_FALSE(harness->root()->findChild<QObject *>(u"goToDateDialog"_s));
+    month->select(farAway);
+    tap(u"pickerConfirm"_s);
+    waitUntil([&] { return !harness->root()->findChild<MonthModel *>(); });
+    waitUntil([&] { return currentPage() == 10000; });
     EXPECT_EQ(swipeSources(), QStringList{u"calendar"_s});
 }
 
