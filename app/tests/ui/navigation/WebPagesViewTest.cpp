@@ -69,6 +69,15 @@ Item {
 }
 )";
 
+// Addresses as text, one a line, so that a mismatch reads.
+std::string shown(const QList<QUrl> &urls)
+{
+    QStringList lines;
+    for (const QUrl &url : urls)
+        lines.append(url.toString());
+    return lines.join(u'\n').toStdString();
+}
+
 ios::WKNavigationAction mainFrameLink(const QString &url)
 {
     return ios::WKNavigationAction(ios::NSURLRequest::requestWithURL(*ios::NSURL::URLWithString(url)),
@@ -135,7 +144,7 @@ TEST_F(WebPagesViewTest, TheNavigatorAsksForItsAddressWithTheValuesItWasFirstGiv
     NavigatorRequest request{.to = u"A 1"_s, .group = group, .language = u"ar"_s,
                              .palette = toUrlPalette(harness->colorScheme()), .back = true};
     FakeWebEngine &engine = engineWithLoads(1);
-    EXPECT_EQ(engine.loads(), QList<QUrl>{QUrl(navigatorUrl(request))});
+    EXPECT_EQ(shown(engine.loads()), shown({QUrl(navigatorUrl(request))}));
     EXPECT_TRUE(harness->isShown(u"navigationScreen"_s));
     EXPECT_FALSE(harness->isShown(u"navigatorLoadError"_s));
     EXPECT_FALSE(harness->find(u"webTopBar"_s)) << "the page has no bar of its own";
@@ -145,11 +154,11 @@ TEST_F(WebPagesViewTest, TheNavigatorAsksForItsAddressWithTheValuesItWasFirstGiv
     harness->settle();
     request.palette = toUrlPalette(harness->colorScheme());
     engineWithLoads(2);
-    EXPECT_EQ(engine.loads().last(), QUrl(navigatorUrl(request)));
+    EXPECT_EQ(shown({engine.loads().last()}), shown({QUrl(navigatorUrl(request))}));
     harness->root()->setProperty("to", u"Б 2"_s);
     request.to = u"Б 2"_s;
     engineWithLoads(3);
-    EXPECT_EQ(engine.loads().last(), QUrl(navigatorUrl(request)));
+    EXPECT_EQ(shown({engine.loads().last()}), shown({QUrl(navigatorUrl(request))}));
     // The same values again ask for nothing.
     harness->root()->setProperty("group", QVariant::fromValue(group));
     harness->settle();
@@ -196,7 +205,7 @@ TEST_F(WebPagesViewTest, TheNavigatorsFailurePanelOpensTheWholeAddressAndGoesWit
     EXPECT_EQ(harness->text(u"loadErrorText"_s), u"Connection refused"_s);
     tap(u"openInBrowserButton"_s);
     ASSERT_EQ(recorder.openedUrls().size(), 1);
-    EXPECT_EQ(QUrl(recorder.openedUrls()[0].absoluteString()), engine.loads().first());
+    EXPECT_EQ(shown({QUrl(recorder.openedUrls()[0].absoluteString())}), shown({engine.loads().first()}));
 
     harness->root()->setProperty("to", u"A 2"_s);
     engineWithLoads(2);
@@ -218,7 +227,7 @@ Item {
 )");
     FakeWebEngine &engine = engineWithLoads(1);
     const QString page = baseUrl() + u"/?native=1&analytics=0#/news"_s;
-    EXPECT_EQ(engine.loads(), QList<QUrl>{QUrl(page)});
+    EXPECT_EQ(shown(engine.loads()), shown({QUrl(page)}));
     EXPECT_EQ(harness->text(u"webTitle"_s), LocalStrings::instance().strings().newsTitle);
     // Consent changes reach the address only when the page is shown anew.
     container->analytics().setEnabled(true);
@@ -229,7 +238,7 @@ Item {
     QObject *root = harness->root();
     tap(u"webBackButton"_s);
     tap(u"webBackButton"_s);
-    EXPECT_EQ(engine.history(), QList<QUrl>{QUrl(page)});
+    EXPECT_EQ(shown(engine.history()), shown({QUrl(page)}));
     EXPECT_EQ(root->property("backs").toInt(), 0);
     tap(u"webBackButton"_s);
     EXPECT_EQ(root->property("backs").toInt(), 1);
@@ -245,7 +254,8 @@ TEST_F(WebPagesViewTest, MaterialsAskOnlyForTheDepartmentGivenAndNameItOrTheSect
 {
     show(MATERIALS, {{u"kafedra"_s, u"Кафедра физики"_s}});
     FakeWebEngine &engine = engineWithLoads(1);
-    EXPECT_EQ(engine.loads(), QList<QUrl>{QUrl(materialsPageUrl(baseUrl(), u"native=1&analytics=0"_s, u"Кафедра физики"_s))});
+    EXPECT_EQ(shown(engine.loads()),
+              shown({QUrl(materialsPageUrl(baseUrl(), u"native=1&analytics=0"_s, u"Кафедра физики"_s))}));
     EXPECT_EQ(harness->text(u"webTitle"_s), u"Кафедра физики"_s);
     engine.fail({u"NSURLErrorDomain"_s, -1004, u"Connection refused"_s});
     harness->settle();
@@ -259,7 +269,7 @@ TEST_F(WebPagesViewTest, MaterialsAskOnlyForTheDepartmentGivenAndNameItOrTheSect
     LocalStrings::instance().setStrings(lacking);
     harness->root()->setProperty("kafedra", QString());
     engineWithLoads(2);
-    EXPECT_EQ(engine.loads().last(), QUrl(baseUrl() + u"/?native=1&analytics=0#/materials"_s));
+    EXPECT_EQ(shown({engine.loads().last()}), shown({QUrl(baseUrl() + u"/?native=1&analytics=0#/materials"_s)}));
     EXPECT_EQ(harness->text(u"webTitle"_s), u"materialsMenu"_s);
     EXPECT_FALSE(harness->isShown(u"webLoadError"_s)) << "the failure went with its address";
 }
