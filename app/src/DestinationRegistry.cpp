@@ -84,8 +84,8 @@ std::vector<Destination> makeDestinations()
     rows.push_back(row<CurriculumSetupRoute>(placeholder, pops, curriculum));
     rows.push_back(row<CalendarRoute>(placeholder, pops, calendar));
     rows.push_back(row<CalendarSetupRoute>(placeholder, pops, calendar));
-    rows.push_back(row<NewsRoute>(placeholder, pops));
-    rows.push_back(row<MaterialsRoute>(placeholder, pops));
+    rows.push_back(row<NewsRoute>(u"NewsScreen"_s, pops));
+    rows.push_back(row<MaterialsRoute>(u"MaterialsScreen"_s, pops));
     rows.push_back(row<RatingsRoute>(placeholder, pops));
     rows.push_back(row<TeacherSearchRoute>(placeholder, AppTab::CENTER, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
@@ -101,7 +101,7 @@ std::vector<Destination> makeDestinations()
             route.fullTimeId, route.fullTimeName, route.extramuralKey, c.scheduleViewModel.weekType().value(),
             d.clock());
     }));
-    rows.push_back(row<NavigationRoute>(placeholder, AppTab::NAVIGATOR));
+    rows.push_back(row<NavigationRoute>(u"NavigationScreen"_s, AppTab::NAVIGATOR));
     return rows;
 }
 

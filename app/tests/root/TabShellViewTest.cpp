@@ -10,7 +10,10 @@
 #include "platform/ios/foundation/Sandbox.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
+#include "platform/ios/webkit/WebKitTesting.h"
 #include "ui/navigation/BottomBarSpace.h"
+#include "ui/navigation/WebView.h"
+#include "ui/navigation/WebViewHolder.h"
 
 #include <QFile>
 #include <functional>
@@ -103,10 +106,32 @@ protected:
         harness->settle();
     }
 
-    // The back arrow of the page on top; null when it shows none. Every screen names its arrow "...Back".
+    // Waits until the campus navigator, which has no title of its own, is the page shown and has asked
+    // for its page.
+    void waitForNavigator()
+    {
+        test::waitUntil([&] {
+            ios::testing::FakeWebEngine *engine = webEngines.last();
+            return test::findVisibleItem(harness->window().contentItem(), u"navigationScreen"_s) && engine &&
+                   !engine->loads().isEmpty() && engine->loads().last().fragment().startsWith(u"/nav"_s);
+        });
+        harness->settle();
+    }
+
+    // The navigator page asks to leave, as the web application does with its own back button.
+    void navigatorAsksBack()
+    {
+        webEngines.last()->post(WEB_MESSAGE_HANDLER, u"back"_s);
+        harness->settle();
+    }
+
+    // The back arrow of the page on top; null when it shows none. Every screen names its arrow "...Back"
+    // (a web page's frame "webBackButton").
     [[nodiscard]] QQuickItem *backArrow() const
     {
-        return findShown(topPage(), [](QQuickItem *item) { return item->objectName().endsWith(u"Back"_s); });
+        return findShown(topPage(), [](QQuickItem *item) {
+            return item->objectName().endsWith(u"Back"_s) || item->objectName() == u"webBackButton"_s;
+        });
     }
     [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
 
@@ -152,6 +177,8 @@ protected:
         });
     }
 
+    // Web pages run on the fake engine.
+    ios::testing::FakeWebEngines webEngines;
     std::unique_ptr<QmlHarness> harness;
     TabShellModel *model = nullptr;
 };
@@ -282,7 +309,7 @@ TEST_F(TabShellViewTest, TheNavigatorTabJoinsTheBarOnceTheProbeSucceeds)
     test::waitUntil([&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
     harness->settle();
     tap(u"navigatorTab"_s);
-    waitForPage(stringsRu().navigationTitle);
+    waitForNavigator();
 }
 
 TEST_F(TabShellViewTest, ArabicTurnsTheWholeLayoutRightToLeftAtOnce)
@@ -316,7 +343,17 @@ TEST_F(TabShellViewTest, EveryDestinationShowsItsPageWithABackArrowThatReturns)
     for (const Route &route : routes) {
         SCOPED_TRACE(routeText(route).toStdString());
         nav.navigate(route);
-        waitForPage(nav.currentEntry()->title(stringsRu()));
+        if (std::holds_alternative<NavigationRoute>(route)) {
+            // The navigator has no bar: its page asks to go back.
+            waitForNavigator();
+            navigatorAsksBack();
+            waitForSchedule();
+            EXPECT_EQ(nav.routes(), QList<Route>({ScheduleRoute{}}));
+            continue;
+        }
+        // One department's materials are named by the department.
+        const auto *materials = std::get_if<MaterialsRoute>(&route);
+        waitForPage(materials ? materials->kafedra : nav.currentEntry()->title(stringsRu()));
         tapBackArrow();
         waitForSchedule();
         EXPECT_EQ(nav.routes(), QList<Route>({ScheduleRoute{}}));
@@ -334,13 +371,19 @@ TEST_F(TabShellViewTest, TheRootsOfTheTabsHaveNoBackArrowWhileTheirTabIsCurrent)
         const char *tab;
         QString title;
     };
-    for (const Row &row : {Row{"menuTab", stringsRu().settingsTitle}, Row{"centerTab", stringsRu().teacherSearchTitle},
-                           Row{"navigatorTab", stringsRu().navigationTitle}}) {
+    for (const Row &row : {Row{"menuTab", stringsRu().settingsTitle}, Row{"centerTab", stringsRu().teacherSearchTitle}}) {
         SCOPED_TRACE(row.tab);
         tap(QString::fromLatin1(row.tab));
         waitForPage(row.title);
         EXPECT_FALSE(showsBackArrow());
     }
+    // The navigator as the root of its tab tells its page there is no way back, and stays when asked.
+    tap(u"navigatorTab"_s);
+    waitForNavigator();
+    EXPECT_FALSE(webEngines.last()->loads().first().toString().contains(u"back=1"_s));
+    const QList<Route> stack = model->navController()->routes();
+    navigatorAsksBack();
+    EXPECT_EQ(model->navController()->routes(), stack);
     // The menu's own sub-screen that can be a centre root has one.
     tap(u"menuTab"_s);
     waitForPage(stringsRu().settingsTitle);

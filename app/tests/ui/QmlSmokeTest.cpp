@@ -912,6 +912,18 @@ const SmokeRow rows[] = {
     {"WithDayEvents", {}, dayFixture, true, {}, withDayEvents},
     {"StatusPage", {}, {}, true, {}, statusPage},
     {"ExamPage", u"ui/schedule/ExamPage.qml"_s, examDayFixture, true, {u"onNavigateToDate"_s, u"onOpenRoute"_s}},
+    // The web application's pages: on the fake engine only what the application draws around them shows.
+    {"NavigationScreen", u"ui/navigation/NavigationScreen.qml"_s,
+     [] { return QVariantMap{{u"to"_s, u"A 1"_s}, {u"language"_s, u"ru"_s}}; }, true, {u"onBack"_s, u"onOpen"_s}},
+    // The navigator's page failed to load: its panel over the page.
+    {"NavigationScreenFailed", u"ui/navigation/NavigationScreen.qml"_s,
+     [] { return QVariantMap{{u"to"_s, u"A 1"_s}, {u"language"_s, u"ru"_s}}; }, true, {u"onOpen"_s}, {}, false,
+     {}, {}, [](QObject &view) { view.setProperty("lastError", u"net::ERR_CONNECTION_REFUSED"_s); }},
+    {"NewsScreen", u"ui/news/NewsScreen.qml"_s, {}, true, {u"onBack"_s}},
+    {"MaterialsScreen", u"ui/materials/MaterialsScreen.qml"_s,
+     [] { return QVariantMap{{u"kafedra"_s, u"Кафедра прикладной математики и информационных технологий"_s}}; }, true,
+     {u"onBack"_s}},
+    {"MaterialsScreenAll", u"ui/materials/MaterialsScreen.qml"_s, {}, true, {u"onBack"_s}},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)
