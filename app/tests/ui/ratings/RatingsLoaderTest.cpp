@@ -90,7 +90,7 @@ TEST_F(RatingsLoaderTest, AsksForThirtyDaysFirstAndKeepsTheChosenPeriodForTheNex
 TEST_F(RatingsLoaderTest, AnAnswerForAPeriodLeftWhileItWasPendingIsNeverShown)
 {
     // The backend answers slowly, so that the 30-day request is still out when the period changes.
-    site().setFault({.prefix = u"/api/ratings"_s, .delayMs = 400});
+    site().setFault({.prefix = u"/api/ratings"_s, .delayMs = 1000});
     RatingsLoader &ratings = open();
     QList<qint32> shown;
     QObject::connect(&ratings, &RatingsLoader::loadedChanged, [&] {
