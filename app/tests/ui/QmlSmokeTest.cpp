@@ -924,6 +924,8 @@ import Vintari
 
 RatingCard {
     Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignLeft
         padding: 12
         text: "12"
         color: Theme.colorScheme.onSurface
