@@ -86,7 +86,7 @@ std::vector<Destination> makeDestinations()
     rows.push_back(row<CalendarSetupRoute>(placeholder, pops, calendar));
     rows.push_back(row<NewsRoute>(u"NewsScreen"_s, pops));
     rows.push_back(row<MaterialsRoute>(u"MaterialsScreen"_s, pops));
-    rows.push_back(row<RatingsRoute>(placeholder, pops));
+    rows.push_back(row<RatingsRoute>(u"RatingsScreen"_s, pops));
     rows.push_back(row<TeacherSearchRoute>(placeholder, AppTab::CENTER, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         return std::make_unique<TeacherSearchViewModel>(d.teacherRepository(), d.zaochRepository(),

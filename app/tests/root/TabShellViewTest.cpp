@@ -337,7 +337,7 @@ TEST_F(TabShellViewTest, EveryDestinationShowsItsPageWithABackArrowThatReturns)
     const Route routes[] = {
         GroupSelectionRoute{}, SettingsRoute{}, PrivacyPolicyRoute{}, RoomSearchRoute{}, CompareScheduleRoute{},
         AppearanceRoute{}, CustomThemeEditorRoute{}, ExamScheduleRoute{}, CurriculumRoute{}, CurriculumSetupRoute{},
-        CalendarRoute{}, CalendarSetupRoute{}, NewsRoute{}, MaterialsRoute{u"кафедра физики"_s}, RatingsRoute{},
+        CalendarRoute{}, CalendarSetupRoute{}, NewsRoute{}, MaterialsRoute{u"кафедра физики"_s},
         TeacherSearchRoute{u"Белова"_s}, TeacherScheduleRoute{u"Белова О.А."_s, 3952, u"Белова О.А."_s, {}},
         NavigationRoute{std::nullopt, u"2-207"_s, std::nullopt}};
     for (const Route &route : routes) {
@@ -358,6 +358,27 @@ TEST_F(TabShellViewTest, EveryDestinationShowsItsPageWithABackArrowThatReturns)
         waitForSchedule();
         EXPECT_EQ(nav.routes(), QList<Route>({ScheduleRoute{}}));
     }
+}
+
+TEST_F(TabShellViewTest, TheRankingsPageMarksTheFollowedGroupAndItsBackArrowReturns)
+{
+    follow();
+    showApp();
+    waitForSchedule();
+    model->navController()->navigate(RatingsRoute{});
+    test::waitUntil([&] {
+        QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"ratingsScreen"_s);
+        return page && test::findVisibleItem(page, u"ratingRowBadge"_s);
+    });
+    harness->settle();
+    QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"ratingsScreen"_s);
+    EXPECT_EQ(page->property("groupName").toString(), u"1бИВТ1"_s);
+    QQuickItem *arrow = test::findVisibleItem(page, u"ratingsBack"_s);
+    ASSERT_NE(arrow, nullptr);
+    QTest::mouseClick(&harness->window(), Qt::LeftButton, {},
+                      arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint());
+    waitForSchedule();
+    EXPECT_EQ(model->navController()->routes(), QList<Route>({ScheduleRoute{}}));
 }
 
 TEST_F(TabShellViewTest, TheRootsOfTheTabsHaveNoBackArrowWhileTheirTabIsCurrent)

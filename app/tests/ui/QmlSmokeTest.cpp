@@ -22,6 +22,8 @@
 #include "ui/navigation/AppTab.h"
 #include "ui/schedule/ExamPageRules.h"
 #include "ui/schedule/ScheduleOverlays.h"
+#include "ui/ratings/RatingsLoader.h"
+#include "ui/ratings/RatingsModel.h"
 #include "ui/strings/LocalStrings.h"
 
 #include <QDir>
@@ -765,6 +767,33 @@ std::function<QVariantMap()> centerSheetAt(const QString &action)
 
 const QStringList sheetActions{u"onPick"_s, u"onDismiss"_s};
 
+// Fourteen groups down to the own one in 25th place; the leader's bar split between PCs and phones.
+QList<RatingEntry> rankedGroups()
+{
+    const QList<qint32> users{58, 44, 39, 30, 30, 21, 20, 17, 12, 9, 9, 7, 5};
+    QList<RatingEntry> groups;
+    for (qsizetype i = 0; i < users.size(); ++i)
+        groups.append(RatingEntry{u"%1бЭК%2"_s.arg(i % 4 + 1).arg(i + 1), users[i], qint32(i + 1), std::nullopt});
+    groups[0].devices = QMap<QString, qint32>{{u"pc"_s, 20}, {u"android"_s, 12}, {u"ios"_s, 26}};
+    groups[2].devices = QMap<QString, qint32>{{u"ios"_s, 39}};
+    groups.append(RatingEntry{u"1бИВТ1"_s, 2, 25, QMap<QString, qint32>{{u"android"_s, 2}}});
+    return groups;
+}
+
+QList<RatingEntry> deviceShares()
+{
+    return {RatingEntry{u"ios"_s, 112, 1, std::nullopt}, RatingEntry{u"android"_s, 64, 2, std::nullopt},
+            RatingEntry{u"pc"_s, 1, 3, std::nullopt}};
+}
+
+// The rankings screen on the demo site's 7-day answer, once it shows.
+void ratingsForAWeek(QObject &view)
+{
+    auto *loader = view.findChild<RatingsLoader *>();
+    loader->select(1);
+    test::waitUntil([&] { return loader->hasLoaded() && !loader->stale(); });
+}
+
 // One row per view; every view that joins the module adds its own.
 const SmokeRow rows[] = {
     // A first launch: the group picker, without the bar.
@@ -924,6 +953,46 @@ const SmokeRow rows[] = {
      [] { return QVariantMap{{u"kafedra"_s, u"Кафедра прикладной математики и информационных технологий"_s}}; }, true,
      {u"onBack"_s}},
     {"MaterialsScreenAll", u"ui/materials/MaterialsScreen.qml"_s, {}, true, {u"onBack"_s}},
+    {"RatingsScreen", u"ui/ratings/RatingsScreen.qml"_s, [] { return QVariantMap{{u"groupName"_s, u"1бИВТ1"_s}}; },
+     true, {u"onBack"_s}, {}, false, {}, {}, ratingsForAWeek},
+    {"GroupsCard", u"ui/ratings/GroupsCard.qml"_s,
+     [] {
+         return QVariantMap{{u"card"_s, QVariant::fromValue(groupsCard(rankedGroups(), u"1бИВТ1"_s,
+                                                                        LocalStrings::instance().strings()))}};
+     }},
+    {"ShareCard", u"ui/ratings/ShareCard.qml"_s,
+     [] {
+         const Strings strings = LocalStrings::instance().strings();
+         return QVariantMap{{u"card"_s, QVariant::fromValue(shareCard(deviceShares(), true, [&](const QString &key) {
+                                 return deviceName(key, strings);
+                             }))}};
+     }},
+    {"RatingRowMine", u"ui/ratings/RatingRow.qml"_s,
+     [] {
+         return QVariantMap{{u"row"_s, QVariant::fromValue(groupsCard(rankedGroups(), u"1бИВТ1"_s,
+                                                                       LocalStrings::instance().strings())
+                                                                .own.value())}};
+     }},
+    {"RatingBar", u"ui/ratings/RatingBar.qml"_s,
+     [] {
+         return QVariantMap{{u"fill"_s, 0.6},
+                            {u"segments"_s, QVariant::fromValue(barSegments(rankedGroups()[0], std::nullopt))}};
+     }},
+    {"RatingCard", {}, {}, true, {}, R"(
+import QtQuick
+import Vintari
+
+RatingCard {
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignLeft
+        padding: 12
+        text: "12"
+        color: Theme.colorScheme.onSurface
+    }
+}
+)"},
+    {"Unavailable", u"ui/ratings/Unavailable.qml"_s},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)
