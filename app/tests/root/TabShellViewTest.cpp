@@ -45,11 +45,20 @@ protected:
         ASSERT_NE(model, nullptr);
     }
 
-    // Waits until the page on top, the only one shown, is the destination of that title.
+    // The title of the page on top, the only one shown: a placeholder's or a screen's own; null when none.
+    [[nodiscard]] QQuickItem *shownTitle() const
+    {
+        for (const QString &name : {u"placeholderTitle"_s, u"compareTitle"_s, u"roomSearchTitle"_s})
+            if (QQuickItem *title = test::findVisibleItem(harness->window().contentItem(), name))
+                return title;
+        return nullptr;
+    }
+
+    // Waits until the page on top is the destination of that title.
     void waitForPage(const QString &title)
     {
         test::waitUntil([&] {
-            QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+            QQuickItem *shown = shownTitle();
             return shown && shown->property("text").toString() == title;
         });
         harness->settle();
@@ -58,10 +67,15 @@ protected:
     // The back arrow of the page on top; null when it shows none.
     [[nodiscard]] QQuickItem *backArrow() const
     {
-        QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+        QQuickItem *page = shownTitle();
         for (; page && page->objectName() != u"navPage"_s; page = page->parentItem()) {
         }
-        return page ? test::findVisibleItem(page, u"placeholderBack"_s) : nullptr;
+        if (!page)
+            return nullptr;
+        for (const QString &name : {u"placeholderBack"_s, u"compareBack"_s, u"roomSearchBack"_s})
+            if (QQuickItem *arrow = test::findVisibleItem(page, name))
+                return arrow;
+        return nullptr;
     }
     [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
 
