@@ -133,6 +133,7 @@ Item {
             }
 
             ListView {
+                id: roomList
                 objectName: "roomSearchList"
                 anchors.fill: parent
                 visible: screen.body !== null && !screen.body.hint
@@ -174,6 +175,7 @@ Item {
     Component {
         id: nothingFound
         EmptyListHint {
+            width: roomList.width
             text: screen.strings.nothingFound
         }
     }
