@@ -48,6 +48,9 @@ Rectangle {
                 objectName: "roomCardRoute"
                 visible: typeof root.onRoute === "function"
                 Layout.alignment: Qt.AlignVCenter
+                Layout.preferredHeight: 40
+                topInset: 0
+                bottomInset: 0
                 flat: true
                 text: root.routeLabel
                 Material.foreground: Theme.colorScheme.primary
@@ -100,7 +103,9 @@ Rectangle {
                         objectName: "roomSlotSubject"
                         width: parent.width
                         text: slotLine.modelData.subject
-                        horizontalAlignment: Text.AlignLeft
+                        // A subject too long for its line keeps its beginning in sight, right to left too.
+                        horizontalAlignment: implicitWidth > width && LayoutMirroring.enabled ? Text.AlignRight
+                                                                                             : Text.AlignLeft
                         maximumLineCount: 1
                         clip: true
                         color: Theme.colorScheme.onSurface

@@ -36,11 +36,16 @@ Item {
         if (viewModel)
             viewModel.setSchedule(schedule, groupName)
     }
+    // Once the values given together have all arrived: a week taken before its group's name would
+    // keep the name out, as the same week again changes nothing.
+    function scheduleLater() {
+        Qt.callLater(takeSchedule)
+    }
 
-    onScheduleChanged: takeSchedule()
-    onGroupNameChanged: takeSchedule()
-    onViewModelChanged: takeSchedule()
-    Component.onCompleted: takeSchedule()
+    onScheduleChanged: scheduleLater()
+    onGroupNameChanged: scheduleLater()
+    onViewModelChanged: scheduleLater()
+    Component.onCompleted: scheduleLater()
 
     TrackScreenView {
         screen: "RoomSearch"

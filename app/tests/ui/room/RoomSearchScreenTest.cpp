@@ -67,6 +67,17 @@ Lesson lesson(const QString &room, const QString &time, Frequency frequency = Fr
     return Lesson{.time = time, .subject = u"Матанализ"_s, .frequency = frequency, .room = room};
 }
 
+// Rooms 1001 and 205 (numerator weeks) on Monday, 101 on Tuesday.
+WeekSchedule ownWeek()
+{
+    return WeekSchedule{.days = {
+                            DaySchedule{.dayOfWeek = u"Понедельник"_s,
+                                        .lessons = {lesson(u"1001"_s, u"10:10-11:40"_s),
+                                                    lesson(u"205"_s, u"12:10-13:40"_s, Frequency::NUMERATOR)}},
+                            DaySchedule{.dayOfWeek = u"Вторник"_s, .lessons = {lesson(u"101"_s, u"08:30-10:00"_s)}},
+                        }};
+}
+
 class RoomSearchScreenTest : public test::SubjectScreensFixture {
 protected:
     void TearDown() override
@@ -129,13 +140,7 @@ TEST_F(RoomSearchScreenTest, WithoutAnOwnWeekOnlyTheHintShowsUntilAQueryIsTyped)
 
 TEST_F(RoomSearchScreenTest, OwnRoomsShowAsCardsInNaturalOrderThenTheBackendsAnswerWithItsDetailLines)
 {
-    const WeekSchedule week{.days = {
-                                DaySchedule{.dayOfWeek = u"Понедельник"_s,
-                                            .lessons = {lesson(u"1001"_s, u"10:10-11:40"_s),
-                                                        lesson(u"205"_s, u"12:10-13:40"_s, Frequency::NUMERATOR)}},
-                                DaySchedule{.dayOfWeek = u"Вторник"_s, .lessons = {lesson(u"101"_s, u"08:30-10:00"_s)}},
-                            }};
-    show({{u"schedule"_s, QVariant::fromValue(week)}, {u"groupName"_s, u"1бИВТ1"_s}});
+    show({{u"schedule"_s, QVariant::fromValue(ownWeek())}, {u"groupName"_s, u"1бИВТ1"_s}});
     EXPECT_FALSE(shown(u"roomSearchHint"_s));
     EXPECT_EQ(shownTexts(content(), u"roomCardName"_s), (QStringList{u"101"_s, u"205"_s, u"1001"_s}));
     const Strings ru = stringsRu();
@@ -160,6 +165,17 @@ TEST_F(RoomSearchScreenTest, OwnRoomsShowAsCardsInNaturalOrderThenTheBackendsAns
     EXPECT_EQ(shownTexts(room301, u"roomSlotSubject"_s), (QStringList{u"Химия"_s, u"Право"_s}));
     EXPECT_EQ(shownTexts(room301, u"roomSlotDetail"_s), QStringList{ru.denominator});
     EXPECT_EQ(shownTexts(room301, u"roomSlotDay"_s), (QStringList{ru.daysShort().at(2), ru.daysShort().at(3)}));
+}
+
+TEST_F(RoomSearchScreenTest, AWeekAndItsGroupNameGivenOneAfterTheOtherAsTheShellDoesBothReachTheSlots)
+{
+    show();
+    harness->root()->setProperty("schedule", QVariant::fromValue(ownWeek()));
+    harness->root()->setProperty("groupName", u"1бИВТ1"_s);
+    harness->settle();
+    QQuickItem *room101 = harness->find(u"roomCard_101"_s);
+    ASSERT_NE(room101, nullptr);
+    EXPECT_EQ(shownTexts(room101, u"roomSlotDetail"_s), QStringList{u"1бИВТ1"_s});
 }
 
 TEST_F(RoomSearchScreenTest, ARouteButtonShowsOnlyWithTheNavigatorForAKnownRoomAndGivesTheCardsWholeRoomText)
