@@ -66,11 +66,11 @@ std::vector<Destination> makeDestinations()
                                                    d.calendarRepository(), d.curriculumRepository(), d.clock());
     }));
     rows.push_back(row<PrivacyPolicyRoute>(placeholder, pops));
-    rows.push_back(row<RoomSearchRoute>(placeholder, AppTab::CENTER, [](const DestinationContext &c) {
+    rows.push_back(row<RoomSearchRoute>(u"RoomSearchScreen"_s, AppTab::CENTER, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         return std::make_unique<RoomSearchViewModel>([&d](QString query) { return d.searchRooms(std::move(query)); });
     }));
-    rows.push_back(row<CompareScheduleRoute>(placeholder, AppTab::CENTER, [](const DestinationContext &c) {
+    rows.push_back(row<CompareScheduleRoute>(u"CompareScreen"_s, AppTab::CENTER, [](const DestinationContext &c) {
         return std::make_unique<CompareViewModel>(c.dependencies.scheduleRepository(),
                                                   c.scheduleViewModel.weekType().value());
     }));

@@ -25,6 +25,12 @@
 #include "ui/ratings/RatingsLoader.h"
 #include "ui/ratings/RatingsModel.h"
 #include "ui/strings/LocalStrings.h"
+#include "ui/compare/CompareRows.h"
+#include "ui/compare/CompareViewModel.h"
+#include "ui/room/RoomRows.h"
+#include "ui/room/RoomSearchViewModel.h"
+#include "NavController.h"
+#include "NavEntry.h"
 
 #include <QDir>
 #include <QImage>
@@ -792,6 +798,94 @@ void ratingsForAWeek(QObject &view)
     auto *loader = view.findChild<RatingsLoader *>();
     loader->select(1);
     test::waitUntil([&] { return loader->hasLoaded() && !loader->stale(); });
+// The state holder of the shell's current page, once the page has made it.
+template <class T> T &currentStateHolder(QObject &view, const QString &routeType)
+{
+    NavController &nav = *view.findChild<TabShellModel *>()->navController();
+    QObject *holder = nullptr;
+    test::waitUntil([&] {
+        holder = nav.currentEntry() ? nav.currentEntry()->stateHolders().find(routeType) : nullptr;
+        return holder != nullptr;
+    });
+    return *qobject_cast<T *>(holder);
+}
+
+// The comparison through the shell: the followed group beside 1бИВТ2, once both weeks are there.
+void compareTwoGroups(QObject &view)
+{
+    view.findChild<GraphActions *>()->open(u"CompareScheduleRoute"_s);
+    CompareViewModel &compare = currentStateHolder<CompareViewModel>(view, u"CompareScheduleRoute"_s);
+    test::waitUntil([&] { return compare.leftSchedule().value().has_value(); });
+    compare.selectGroup(1, Group{1188, u"1бИВТ2"_s});
+    test::waitUntil([&] { return compare.rightSchedule().value().has_value() && !compare.isLoading().value(); });
+}
+
+// The comparison's picker for the second group, with its list loaded.
+void comparePicker(QObject &view)
+{
+    view.findChild<GraphActions *>()->open(u"CompareScheduleRoute"_s);
+    CompareViewModel &compare = currentStateHolder<CompareViewModel>(view, u"CompareScheduleRoute"_s);
+    test::waitUntil([&] { return !compare.filteredGroups().value().isEmpty(); });
+}
+
+// Room search through the shell, with the followed group's rooms.
+void searchRooms(QObject &view)
+{
+    view.findChild<GraphActions *>()->open(u"RoomSearchRoute"_s);
+    RoomSearchViewModel &search = currentStateHolder<RoomSearchViewModel>(view, u"RoomSearchRoute"_s);
+    test::waitUntil([&] { return search.hasOwn().value(); });
+}
+
+Lesson compareLesson(const QString &time, const QString &subject, const QString &room, const QString &teacher)
+{
+    return Lesson{time, subject, LessonType::LECTURE, Frequency::WEEKLY, room, teacher};
+}
+
+// A day card with a shared lesson, two lessons at one time on one side, a side's own lesson beside the
+// other's, and a time at which only one side has a lesson.
+QVariantMap compareDayFixture()
+{
+    const Strings &strings = LocalStrings::instance().strings();
+    const Lesson math = compareLesson(u"08:30-10:00"_s, u"Математический анализ"_s, u"ауд. 305"_s, u"Иванова"_s);
+    const Lesson labA = compareLesson(u"10:10-11:40"_s, u"Основы программирования"_s, u"лаб. 401"_s, {});
+    const Lesson labB = compareLesson(u"10:10-11:40"_s, u"Основы программирования"_s, u"лаб. 402"_s, {});
+    const Lesson history = compareLesson(u"12:10-13:40"_s, u"История России"_s, u"ауд. 101"_s, {});
+    const Lesson english = compareLesson(u"13:50"_s, u"Иностранный язык"_s, {}, {});
+    const QList<CompareDay> days =
+        compareDays(WeekSchedule{{DaySchedule{u"Понедельник"_s, {math, labA, labB, history}, {}}}},
+                    WeekSchedule{{DaySchedule{u"Понедельник"_s, {math, labB, english}, {}}}}, WeekType::NUMERATOR,
+                    strings);
+    QVariantList rows;
+    for (const CompareRow &row : days.first().rows)
+        rows.append(QVariant::fromValue(row));
+    return {{u"dayName"_s, days.first().dayName},
+            {u"rows"_s, rows},
+            {u"bothLabel"_s, strings.text(u"bothGroups"_s)},
+            {u"noLessonLabel"_s, strings.text(u"noLesson"_s)}};
+}
+
+// A room of the backend with a slot of each kind of detail line.
+QVariantMap roomCardFixture()
+{
+    const Strings &strings = LocalStrings::instance().strings();
+    const auto slot = [](qint32 day, const QString &time, const QString &subject, Frequency frequency,
+                         QStringList groups) {
+        return RoomSlot{day, time, subject, LessonType::LECTURE, frequency, std::move(groups)};
+    };
+    const RoomSearchBody body = roomSearchBody(
+        u"2-207"_s, false,
+        {{u"ауд. 2-207"_s,
+          {slot(0, u"08:30-10:00"_s, u"Микроэкономика"_s, Frequency::WEEKLY, {u"2бЭК1"_s, u"2бЭК2"_s}),
+           slot(1, u"10:10-11:40"_s, u"Статистика"_s, Frequency::NUMERATOR, {}),
+           slot(3, u"12:10-13:40"_s, u"Эконометрика с очень длинным названием дисциплины"_s,
+                Frequency::DENOMINATOR_MONTHLY, {u"2бЭК1"_s, u"2ВбЭК1"_s, u"3бЭК1"_s, u"3бЭК2"_s}),
+           slot(4, u"14:00-15:30"_s, u"Физкультура"_s, Frequency::WEEKLY, {})}}},
+        strings);
+    const RoomCard &card = body.cards.first();
+    QVariantList rows;
+    for (const RoomSlotRow &row : card.rows)
+        rows.append(QVariant::fromValue(row));
+    return {{u"room"_s, card.room}, {u"roomSlots"_s, rows}, {u"routeLabel"_s, strings.navBuild}};
 }
 
 // One row per view; every view that joins the module adds its own.
@@ -993,6 +1087,19 @@ RatingCard {
 }
 )"},
     {"Unavailable", u"ui/ratings/Unavailable.qml"_s},
+    // The comparison: picking the second group, then the two groups side by side.
+    {"AppComparePicker", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, comparePicker},
+    {"AppCompare", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareTwoGroups},
+    {"ComparisonDayCard", u"ui/compare/ComparisonDayCard.qml"_s, compareDayFixture},
+    {"CompareCell", u"ui/compare/CompareCell.qml"_s,
+     [] {
+         return QVariantMap{{u"lessons"_s, QVariantList{QVariant::fromValue(compareLesson(
+                                               u"08:30-10:00"_s, u"Математический анализ"_s, u"ауд. 305"_s, {}))}},
+                            {u"badge"_s, LocalStrings::instance().strings().text(u"bothGroups"_s)}};
+     }},
+    // Room search with the followed group's rooms.
+    {"AppRoomSearch", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
+    {"RoomCard", u"ui/room/RoomCard.qml"_s, roomCardFixture, true, {u"onRoute"_s}},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

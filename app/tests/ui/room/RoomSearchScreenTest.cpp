@@ -1,0 +1,205 @@
+// Room search as a person sees it: the hint while there is nothing to look through, the own group's
+// rooms as cards with a line per slot, the backend's answer, and route buttons only for rooms the
+// campus navigator knows.
+#include "ui/room/RoomSearchViewModel.h"
+
+#include "../SubjectScreensFixture.h"
+#include "QmlHarness.h"
+#include "QuickTestSupport.h"
+#include "ui/strings/Strings.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace vintari {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::QmlHarness;
+using test::waitUntil;
+
+const QString SEARCH = u"/api/rooms/search"_s;
+
+// The screen with its route requests kept.
+const QByteArray routed = R"(
+import Vintari
+
+RoomSearchScreen {
+    property string routedTo
+    onOpenRoute: room => routedTo = room
+}
+)";
+
+// The shown items of that name under `root`, in the order of their tops.
+QList<QQuickItem *> shownItems(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> items;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == objectName)
+            items.append(item);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    std::stable_sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+    });
+    return items;
+}
+
+QStringList shownTexts(QQuickItem *root, const QString &objectName)
+{
+    QStringList texts;
+    for (QQuickItem *item : shownItems(root, objectName))
+        texts.append(item->property("text").toString());
+    return texts;
+}
+
+Lesson lesson(const QString &room, const QString &time, Frequency frequency = Frequency::WEEKLY)
+{
+    return Lesson{.time = time, .subject = u"Матанализ"_s, .frequency = frequency, .room = room};
+}
+
+// Rooms 1001 and 205 (numerator weeks) on Monday, 101 on Tuesday.
+WeekSchedule ownWeek()
+{
+    return WeekSchedule{.days = {
+                            DaySchedule{.dayOfWeek = u"Понедельник"_s,
+                                        .lessons = {lesson(u"1001"_s, u"10:10-11:40"_s),
+                                                    lesson(u"205"_s, u"12:10-13:40"_s, Frequency::NUMERATOR)}},
+                            DaySchedule{.dayOfWeek = u"Вторник"_s, .lessons = {lesson(u"101"_s, u"08:30-10:00"_s)}},
+                        }};
+}
+
+class RoomSearchScreenTest : public test::SubjectScreensFixture {
+protected:
+    void TearDown() override
+    {
+        harness.reset();
+        search.reset();
+        SubjectScreensFixture::TearDown();
+    }
+
+    void show(const QVariantMap &extra = {}, const QByteArray &qml = {})
+    {
+        search = std::make_unique<RoomSearchViewModel>(
+            [this](QString query) { return container->searchRooms(std::move(query)); });
+        harness = std::make_unique<QmlHarness>();
+        QVariantMap properties{{u"viewModel"_s, QVariant::fromValue<QObject *>(search.get())}};
+        properties.insert(extra);
+        ASSERT_NE(qml.isEmpty() ? harness->load(u"ui/room/RoomSearchScreen.qml"_s, properties)
+                                : harness->loadText(qml, properties),
+                  nullptr);
+    }
+
+    [[nodiscard]] bool shown(const QString &objectName) const
+    {
+        return harness->find(objectName) && harness->isShown(objectName);
+    }
+
+    [[nodiscard]] QQuickItem *content() const { return harness->window().contentItem(); }
+
+    void typeQuery(const QString &text)
+    {
+        harness->type(harness->find(u"roomSearchQuery"_s), text);
+        harness->settle();
+    }
+
+    void answer(const QByteArray &json) { site().setFault({.prefix = SEARCH, .body = json}); }
+
+    std::unique_ptr<RoomSearchViewModel> search;
+    std::unique_ptr<QmlHarness> harness;
+};
+
+TEST_F(RoomSearchScreenTest, WithoutAnOwnWeekOnlyTheHintShowsUntilAQueryIsTyped)
+{
+    show();
+    EXPECT_TRUE(shown(u"roomSearchQuery"_s));
+    EXPECT_TRUE(shown(u"roomSearchHint"_s));
+    EXPECT_EQ(harness->text(u"roomSearchHint"_s), stringsRu().roomSearchHint);
+    EXPECT_FALSE(shown(u"roomSearchList"_s));
+    EXPECT_FALSE(shown(u"roomSearchBack"_s));
+
+    typeQuery(u"   "_s);
+    settle();
+    EXPECT_TRUE(shown(u"roomSearchHint"_s)) << "a blank query is no query";
+    EXPECT_TRUE(site().requests(u"GET"_s, SEARCH).isEmpty());
+
+    typeQuery(u"9"_s);
+    EXPECT_FALSE(shown(u"roomSearchHint"_s));
+    EXPECT_EQ(shownTexts(content(), u"emptyListHint"_s), QStringList{stringsRu().nothingFound});
+    waitUntil([&] { return !site().requests(u"GET"_s, SEARCH).isEmpty(); });
+}
+
+TEST_F(RoomSearchScreenTest, OwnRoomsShowAsCardsInNaturalOrderThenTheBackendsAnswerWithItsDetailLines)
+{
+    show({{u"schedule"_s, QVariant::fromValue(ownWeek())}, {u"groupName"_s, u"1бИВТ1"_s}});
+    EXPECT_FALSE(shown(u"roomSearchHint"_s));
+    EXPECT_EQ(shownTexts(content(), u"roomCardName"_s), (QStringList{u"101"_s, u"205"_s, u"1001"_s}));
+    const Strings ru = stringsRu();
+    QQuickItem *room205 = harness->find(u"roomCard_205"_s);
+    ASSERT_NE(room205, nullptr);
+    EXPECT_EQ(shownTexts(room205, u"roomSlotDay"_s), QStringList{ru.daysShort().first()});
+    EXPECT_EQ(shownTexts(room205, u"roomSlotTime"_s), QStringList{u"12:10-13:40"_s});
+    EXPECT_EQ(shownTexts(room205, u"roomSlotSubject"_s), QStringList{u"Матанализ"_s});
+    EXPECT_EQ(shownTexts(room205, u"roomSlotDetail"_s), QStringList{ru.numerator + u" · 1бИВТ1"_s});
+    EXPECT_EQ(shownItems(content(), u"roomCardRoute"_s).size(), 0) << "no navigator given";
+
+    // The backend's rooms replace the local ones, the own room first; a slot without parity and groups
+    // has no detail line.
+    answer(R"([{"room": "301", "slots": [
+                  {"day": 2, "time": "08:30-10:00", "subject": "Химия", "type": "LAB", "frequency": "WEEKLY", "groups": []},
+                  {"day": 3, "time": "10:10-11:40", "subject": "Право", "type": "LECTURE", "frequency": "DENOMINATOR", "groups": []}]},
+                {"room": "205", "slots": []}])"_ba);
+    typeQuery(u"0"_s);
+    waitUntil([&] { return shownTexts(content(), u"roomCardName"_s) == QStringList({u"205"_s, u"301"_s}); });
+    QQuickItem *room301 = harness->find(u"roomCard_301"_s);
+    ASSERT_NE(room301, nullptr);
+    EXPECT_EQ(shownTexts(room301, u"roomSlotSubject"_s), (QStringList{u"Химия"_s, u"Право"_s}));
+    EXPECT_EQ(shownTexts(room301, u"roomSlotDetail"_s), QStringList{ru.denominator});
+    EXPECT_EQ(shownTexts(room301, u"roomSlotDay"_s), (QStringList{ru.daysShort().at(2), ru.daysShort().at(3)}));
+}
+
+TEST_F(RoomSearchScreenTest, AWeekAndItsGroupNameGivenOneAfterTheOtherAsTheShellDoesBothReachTheSlots)
+{
+    show();
+    harness->root()->setProperty("schedule", QVariant::fromValue(ownWeek()));
+    harness->root()->setProperty("groupName", u"1бИВТ1"_s);
+    harness->settle();
+    QQuickItem *room101 = harness->find(u"roomCard_101"_s);
+    ASSERT_NE(room101, nullptr);
+    EXPECT_EQ(shownTexts(room101, u"roomSlotDetail"_s), QStringList{u"1бИВТ1"_s});
+}
+
+TEST_F(RoomSearchScreenTest, ARouteButtonShowsOnlyWithTheNavigatorForAKnownRoomAndGivesTheCardsWholeRoomText)
+{
+    answer(R"([{"room": "ауд. 305, ауд. 306", "slots": []}, {"room": "ауд. 999", "slots": []}])"_ba);
+    show({{u"navAvailable"_s, true}}, routed);
+    typeQuery(u"ауд"_s);
+    waitUntil([&] { return shownTexts(content(), u"roomCardName"_s).size() == 2; });
+    waitUntil([&] { return container->navRooms().value().contains(u"ауд. 999"_s); });
+    harness->settle();
+
+    const QList<QQuickItem *> buttons = shownItems(content(), u"roomCardRoute"_s);
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_TRUE(test::findVisibleItem(harness->find(u"roomCard_ауд. 305, ауд. 306"_s), u"roomCardRoute"_s));
+    EXPECT_EQ(buttons.first()->property("text").toString(), stringsRu().navBuild);
+    const QPointF at = buttons.first()->mapToScene({buttons.first()->width() / 2, buttons.first()->height() / 2});
+    QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, at.toPoint());
+    harness->settle();
+    EXPECT_EQ(harness->root()->property("routedTo").toString(), u"ауд. 305, ауд. 306"_s);
+
+    harness->root()->setProperty("navAvailable", false);
+    harness->settle();
+    EXPECT_TRUE(shownItems(content(), u"roomCardRoute"_s).isEmpty());
+}
+
+} // namespace
+} // namespace vintari
