@@ -798,6 +798,8 @@ void ratingsForAWeek(QObject &view)
     auto *loader = view.findChild<RatingsLoader *>();
     loader->select(1);
     test::waitUntil([&] { return loader->hasLoaded() && !loader->stale(); });
+}
+
 // The state holder of the shell's current page, once the page has made it.
 template <class T> T &currentStateHolder(QObject &view, const QString &routeType)
 {
