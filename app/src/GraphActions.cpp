@@ -1,5 +1,7 @@
 #include "GraphActions.h"
 
+#include <QJSEngine>
+
 #include "DestinationRegistry.h"
 #include "NavController.h"
 #include "data/model/TeacherNames.h"
@@ -131,7 +133,12 @@ QObject *GraphActions::stateHolder(NavEntry *entry) const
 {
     if (!entry || !shell_ || !shell_->scheduleViewModel())
         return nullptr;
-    return stateHolderOf(*entry, shell_->root()->dependencies(), *shell_->scheduleViewModel());
+    QObject *holder = stateHolderOf(*entry, shell_->root()->dependencies(), *shell_->scheduleViewModel());
+    // The entry's store owns it: handed to a script without a parent, it would otherwise become the
+    // script's and be collected while the store still holds it.
+    if (holder)
+        QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
+    return holder;
 }
 
 NavController *GraphActions::nav() const
