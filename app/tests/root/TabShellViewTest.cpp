@@ -10,6 +10,7 @@
 #include "platform/ios/foundation/Sandbox.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
+#include "ui/schedule/ScheduleViewModel.h"
 #include "ui/navigation/BottomBarSpace.h"
 
 #include <QFile>
@@ -45,11 +46,19 @@ protected:
         ASSERT_NE(model, nullptr);
     }
 
-    // Waits until the page on top, the only one shown, is the destination of that title.
+    // The title of the page on top, the only one shown: a screen's top bar or a placeholder's name.
+    [[nodiscard]] QQuickItem *shownTitle() const
+    {
+        QQuickItem *content = harness->window().contentItem();
+        QQuickItem *title = test::findVisibleItem(content, u"screenTitle"_s);
+        return title ? title : test::findVisibleItem(content, u"placeholderTitle"_s);
+    }
+
+    // Waits until the page on top is the destination of that title.
     void waitForPage(const QString &title)
     {
         test::waitUntil([&] {
-            QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+            QQuickItem *shown = shownTitle();
             return shown && shown->property("text").toString() == title;
         });
         harness->settle();
@@ -58,10 +67,13 @@ protected:
     // The back arrow of the page on top; null when it shows none.
     [[nodiscard]] QQuickItem *backArrow() const
     {
-        QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+        QQuickItem *page = shownTitle();
         for (; page && page->objectName() != u"navPage"_s; page = page->parentItem()) {
         }
-        return page ? test::findVisibleItem(page, u"placeholderBack"_s) : nullptr;
+        if (!page)
+            return nullptr;
+        QQuickItem *arrow = test::findVisibleItem(page, u"screenBack"_s);
+        return arrow ? arrow : test::findVisibleItem(page, u"placeholderBack"_s);
     }
     [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
 
@@ -332,17 +344,17 @@ TEST_F(TabShellViewTest, TheMenusExportOpensTheDialogOverTheMenuAndConfirmCloses
     waitForPage(stringsRu().scheduleTitle);
     tap(u"menuTab"_s);
     waitForPage(stringsRu().settingsTitle);
-    auto *actions = harness->root()->findChild<GraphActions *>();
-    ASSERT_NE(actions, nullptr);
     const QString path = ios::NSTemporaryDirectory() + u"1бИВТ1.ics"_s;
     QFile::remove(path);
+    // The menu's export row, once the timetable has loaded.
+    test::waitUntil([&] { return bool(model->scheduleViewModel()->schedule().value()); });
+    const auto exportRow = [&] { tap(u"rowExport"_s); };
 
-    actions->exportSchedule(model->navController()->currentEntry());
-    harness->settle();
+    exportRow();
     ASSERT_TRUE(harness->isShown(u"exportTitle"_s));
     EXPECT_EQ(harness->text(u"exportTitle"_s), stringsRu().exportSchedule);
     EXPECT_TRUE(harness->text(u"exportBody"_s).contains(u" до "_s));
-    QQuickItem *below = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+    QQuickItem *below = shownTitle();
     ASSERT_NE(below, nullptr);
     EXPECT_EQ(below->property("text").toString(), stringsRu().settingsTitle) << "the menu stays below";
 
@@ -353,11 +365,24 @@ TEST_F(TabShellViewTest, TheMenusExportOpensTheDialogOverTheMenuAndConfirmCloses
 
     // Cancelled, nothing is written.
     QFile::remove(path);
-    actions->exportSchedule(model->navController()->currentEntry());
-    harness->settle();
+    exportRow();
     tap(u"exportDismiss"_s);
     EXPECT_FALSE(harness->find(u"exportTitle"_s) && harness->isShown(u"exportTitle"_s));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TabShellViewTest, TheMenusExportRowDoesNothingForATeacher)
+{
+    runTask(container->scheduleRepository().saveSelectedSubject(
+        ScheduleSubject::Teacher{u"Белова Ольга Андреевна"_s, 3952, u"Белова О.А."_s, std::nullopt}));
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    tap(u"menuTab"_s);
+    waitForPage(stringsRu().settingsTitle);
+    EXPECT_FALSE(showsBackArrow());
+    tap(u"rowExport"_s);
+    EXPECT_FALSE(harness->find(u"exportTitle"_s) && harness->isShown(u"exportTitle"_s));
+    EXPECT_FALSE(model->navController()->currentEntry()->saved(u"showExportDialog"_s).toBool());
 }
 
 } // namespace
