@@ -3,6 +3,7 @@
 // "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
 #include "../di/ContainerFixture.h"
 #include "QmlHarness.h"
+#include "QuickTestSupport.h"
 #include "GraphActions.h"
 #include "TabShellModel.h"
 #include "ui/theme/ColorMath.h"
@@ -26,6 +27,8 @@
 #include <QDir>
 #include <QImage>
 #include <QMetaProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QQmlEngine>
 #include <gtest/gtest.h>
 
@@ -730,6 +733,99 @@ std::function<QVariantMap()> centerSheetAt(const QString &action)
 
 const QStringList sheetActions{u"onPick"_s, u"onDismiss"_s};
 
+// The menu's building blocks: the subject card, a section title, a panel of rows with a switch row, and
+// the two reminder cards, one on with its minutes and one off.
+const char *const menuBlocks = R"(
+import QtQuick
+import Vintari
+
+Column {
+    padding: 16
+    width: parent ? parent.width : 390
+    GroupCard {
+        width: parent.width - 32
+        name: "1бИВТ1 — Информатика и вычислительная техника"
+        caption: LocalStrings.strings.text("yourGroup")
+        action: LocalStrings.strings.text("changeShort")
+        onClick: () => {}
+    }
+    MenuSectionTitle { width: parent.width - 32; text: LocalStrings.strings.text("menuStudy") }
+    MenuGroup {
+        width: parent.width - 32
+        MenuRow {
+            icon: Res.drawable.ms_event_note
+            title: LocalStrings.strings.examScheduleMenu
+            subtitle: "Ближайший: 12 января"
+            onClick: () => {}
+        }
+        MenuRow {
+            icon: Res.drawable.ms_palette
+            title: LocalStrings.strings.appearanceMenu
+            subtitle: LocalStrings.strings.themeDark
+            tint: false
+            onClick: () => {}
+        }
+        MenuRow {
+            icon: Res.drawable.ms_favorite
+            title: LocalStrings.strings.supportAuthor
+            tint: false
+            chevron: false
+            titleColor: Theme.colorScheme.primary
+            onClick: () => {}
+        }
+        MenuSwitchRow {
+            title: LocalStrings.strings.shareAnalyticsTitle
+            subtitle: LocalStrings.strings.shareAnalyticsDescription
+            checked: true
+            onCheckedChange: v => {}
+        }
+    }
+    MenuSectionTitle { width: parent.width - 32; text: LocalStrings.strings.notificationsSection }
+    Column {
+        width: parent.width - 32
+        spacing: 8
+        NotifCard {
+            width: parent.width
+            label: LocalStrings.strings.notifFirstLesson
+            reminderEnabled: true
+            minutes: 30
+            minutesLabel: LocalStrings.strings.notifMinutesBefore
+            maxMinutes: 240
+            onToggle: v => {}
+            onMinutesChange: n => {}
+        }
+        NotifCard {
+            width: parent.width
+            label: LocalStrings.strings.notifAfterGap
+            reminderEnabled: false
+            minutes: 10
+            minutesLabel: LocalStrings.strings.notifMinutesBefore
+            maxMinutes: 90
+            onToggle: v => {}
+            onMinutesChange: n => {}
+        }
+    }
+}
+)";
+
+// The menu tab of the shell, with a followed group.
+void showMenu(QObject &view)
+{
+    view.findChild<TabShellModel *>()->selectTab(int(AppTab::MENU));
+}
+
+// The menu's page, once the shell shows it.
+QQuickItem *menuScreen(QObject &view)
+{
+    QQuickItem *root = qobject_cast<QQuickItem *>(&view);
+    QQuickItem *screen = nullptr;
+    test::waitUntil([&] {
+        screen = test::findVisibleItem(root->window()->contentItem(), u"settingsScreen"_s);
+        return screen != nullptr;
+    });
+    return screen;
+}
+
 // One row per view; every view that joins the module adds its own.
 const SmokeRow rows[] = {
     // A first launch: the group picker, without the bar.
@@ -864,6 +960,31 @@ const SmokeRow rows[] = {
     {"WithDayEvents", {}, dayFixture, true, {}, withDayEvents},
     {"StatusPage", {}, {}, true, {}, statusPage},
     {"ExamPage", u"ui/schedule/ExamPage.qml"_s, examDayFixture, true, {u"onNavigateToDate"_s, u"onOpenRoute"_s}},
+    {"MenuBlocks", {}, {}, true, {}, menuBlocks},
+    // The menu with the followed group, at its top and scrolled to its end.
+    {"AppMenu", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         menuScreen(view);
+     }},
+    {"AppMenuEnd", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         auto *content = menuScreen(view)->findChild<QQuickItem *>(u"settingsContent"_s);
+         content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
+     }},
+    // The bug-report sheet open over the menu.
+    {"AppMenuBugReport", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         menuScreen(view)->setProperty("bugReportOpen", true);
+     }},
+    {"AppPrivacyPolicy", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         menuScreen(view);
+         view.findChild<GraphActions *>()->open(u"PrivacyPolicyRoute"_s);
+     }},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

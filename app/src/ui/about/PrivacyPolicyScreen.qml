@@ -130,8 +130,10 @@ Item {
                 }
             }
 
+            // Russian or English in every layout: aligned as its own script reads.
             StyledText {
                 objectName: "privacyText"
+                LayoutMirroring.enabled: false
                 width: parent.width
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText

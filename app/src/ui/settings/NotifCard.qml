@@ -78,7 +78,7 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        Row {
             objectName: "notifMinutesRow"
             Layout.fillWidth: true
             visible: root.reminderEnabled
@@ -86,7 +86,8 @@ Rectangle {
 
             StyledText {
                 objectName: "notifMinutesLabel"
-                Layout.maximumWidth: Math.max(column.width - 80 - hint.implicitWidth - 16, 0)
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Math.max(column.width - 80 - hint.implicitWidth - 16, 0))
                 text: root.minutesLabel
                 textStyle: Theme.typography.bodySmall
                 wrapMode: Text.Wrap
@@ -96,7 +97,8 @@ Rectangle {
             OutlinedTextField {
                 id: field
                 objectName: "notifMinutesField"
-                Layout.preferredWidth: 80
+                anchors.verticalCenter: parent.verticalCenter
+                width: 80
                 text: root.textValue
                 font: Theme.typography.bodyMedium.font
                 inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
@@ -108,13 +110,10 @@ Rectangle {
             StyledText {
                 id: hint
                 objectName: "notifRangeHint"
+                anchors.verticalCenter: parent.verticalCenter
                 text: "(1\u2013" + root.maxMinutes + ")"
                 textStyle: Theme.typography.labelSmall
                 color: Theme.colorScheme.onSurfaceVariant
-            }
-
-            Item {
-                Layout.fillWidth: true
             }
         }
     }
