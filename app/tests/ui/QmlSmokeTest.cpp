@@ -979,6 +979,17 @@ const SmokeRow rows[] = {
          showMenu(view);
          menuScreen(view)->setProperty("bugReportOpen", true);
      }},
+    // Its thank-you view, drawn before it closes itself.
+    {"AppMenuBugReportSent", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         QQuickItem *screen = menuScreen(view);
+         screen->setProperty("bugReportOpen", true);
+         QObject *holder = screen->property("viewModel").value<QObject *>();
+         QMetaObject::invokeMethod(holder, "sendBugReport", Q_ARG(QString, u"Пустая неделя"_s), Q_ARG(bool, false),
+                                   Q_ARG(QString, QString()));
+         test::waitUntil([&] { return test::findVisibleItem(screen->window()->contentItem(), u"bugReportThanks"_s); });
+     }},
     {"AppPrivacyPolicy", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
