@@ -60,12 +60,12 @@ std::vector<Destination> makeDestinations()
     }));
     rows.push_back(row<ScheduleRoute>(u"ScheduleScreen"_s, pops));
     rows.back().sharesSchedule = true;
-    rows.push_back(row<SettingsRoute>(placeholder, AppTab::MENU, [](const DestinationContext &c) {
+    rows.push_back(row<SettingsRoute>(u"SettingsScreen"_s, AppTab::MENU, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         return std::make_unique<SettingsViewModel>(d.settingsRepository(), d.scheduleRepository(),
                                                    d.calendarRepository(), d.curriculumRepository(), d.clock());
     }));
-    rows.push_back(row<PrivacyPolicyRoute>(placeholder, pops));
+    rows.push_back(row<PrivacyPolicyRoute>(u"PrivacyPolicyScreen"_s, pops));
     rows.push_back(row<RoomSearchRoute>(u"RoomSearchScreen"_s, AppTab::CENTER, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         return std::make_unique<RoomSearchViewModel>([&d](QString query) { return d.searchRooms(std::move(query)); });

@@ -12,6 +12,7 @@
 #include "data/repository/SettingsRepository.h"
 #include "platform/ios/webkit/WebKitTesting.h"
 #include "ui/navigation/BottomBarSpace.h"
+#include "ui/schedule/ScheduleViewModel.h"
 #include "ui/navigation/WebView.h"
 #include "ui/navigation/WebViewHolder.h"
 
@@ -442,13 +443,13 @@ TEST_F(TabShellViewTest, TheMenusExportOpensTheDialogOverTheMenuAndConfirmCloses
     waitForSchedule();
     tap(u"menuTab"_s);
     waitForPage(stringsRu().settingsTitle);
-    auto *actions = harness->root()->findChild<GraphActions *>();
-    ASSERT_NE(actions, nullptr);
     const QString path = ios::NSTemporaryDirectory() + u"1бИВТ1.ics"_s;
     QFile::remove(path);
+    // The menu's export row, once the timetable has loaded.
+    test::waitUntil([&] { return bool(model->scheduleViewModel()->schedule().value()); });
+    const auto exportRow = [&] { tap(u"rowExport"_s); };
 
-    actions->exportSchedule(model->navController()->currentEntry());
-    harness->settle();
+    exportRow();
     ASSERT_TRUE(harness->isShown(u"exportTitle"_s));
     EXPECT_EQ(harness->text(u"exportTitle"_s), stringsRu().exportSchedule);
     EXPECT_TRUE(harness->text(u"exportBody"_s).contains(u" до "_s));
@@ -461,11 +462,24 @@ TEST_F(TabShellViewTest, TheMenusExportOpensTheDialogOverTheMenuAndConfirmCloses
 
     // Cancelled, nothing is written.
     QFile::remove(path);
-    actions->exportSchedule(model->navController()->currentEntry());
-    harness->settle();
+    exportRow();
     tap(u"exportDismiss"_s);
     EXPECT_FALSE(harness->find(u"exportTitle"_s) && harness->isShown(u"exportTitle"_s));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TabShellViewTest, TheMenusExportRowDoesNothingForATeacher)
+{
+    runTask(container->scheduleRepository().saveSelectedSubject(
+        ScheduleSubject::Teacher{u"Белова Ольга Андреевна"_s, 3952, u"Белова О.А."_s, std::nullopt}));
+    showApp();
+    waitForPage(stringsRu().scheduleTitle);
+    tap(u"menuTab"_s);
+    waitForPage(stringsRu().settingsTitle);
+    EXPECT_FALSE(showsBackArrow());
+    tap(u"rowExport"_s);
+    EXPECT_FALSE(harness->find(u"exportTitle"_s) && harness->isShown(u"exportTitle"_s));
+    EXPECT_FALSE(model->navController()->currentEntry()->saved(u"showExportDialog"_s).toBool());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
 #include "../di/ContainerFixture.h"
 #include "QmlHarness.h"
+#include "QuickTestSupport.h"
 #include "GraphActions.h"
 #include "TabShellModel.h"
 #include "ui/theme/ColorMath.h"
@@ -35,6 +36,8 @@
 #include <QDir>
 #include <QImage>
 #include <QMetaProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QQmlEngine>
 #include <gtest/gtest.h>
 
@@ -888,6 +891,97 @@ QVariantMap roomCardFixture()
     for (const RoomSlotRow &row : card.rows)
         rows.append(QVariant::fromValue(row));
     return {{u"room"_s, card.room}, {u"roomSlots"_s, rows}, {u"routeLabel"_s, strings.navBuild}};
+// The menu's building blocks: the subject card, a section title, a panel of rows with a switch row, and
+// the two reminder cards, one on with its minutes and one off.
+const char *const menuBlocks = R"(
+import QtQuick
+import Vintari
+
+Column {
+    padding: 16
+    width: parent ? parent.width : 390
+    GroupCard {
+        width: parent.width - 32
+        name: "1бИВТ1 — Информатика и вычислительная техника"
+        caption: LocalStrings.strings.text("yourGroup")
+        action: LocalStrings.strings.text("changeShort")
+        onClick: () => {}
+    }
+    MenuSectionTitle { width: parent.width - 32; text: LocalStrings.strings.text("menuStudy") }
+    MenuGroup {
+        width: parent.width - 32
+        MenuRow {
+            icon: Res.drawable.ms_event_note
+            title: LocalStrings.strings.examScheduleMenu
+            subtitle: "Ближайший: 12 января"
+            onClick: () => {}
+        }
+        MenuRow {
+            icon: Res.drawable.ms_palette
+            title: LocalStrings.strings.appearanceMenu
+            subtitle: LocalStrings.strings.themeDark
+            tint: false
+            onClick: () => {}
+        }
+        MenuRow {
+            icon: Res.drawable.ms_favorite
+            title: LocalStrings.strings.supportAuthor
+            tint: false
+            chevron: false
+            titleColor: Theme.colorScheme.primary
+            onClick: () => {}
+        }
+        MenuSwitchRow {
+            title: LocalStrings.strings.shareAnalyticsTitle
+            subtitle: LocalStrings.strings.shareAnalyticsDescription
+            checked: true
+            onCheckedChange: v => {}
+        }
+    }
+    MenuSectionTitle { width: parent.width - 32; text: LocalStrings.strings.notificationsSection }
+    Column {
+        width: parent.width - 32
+        spacing: 8
+        NotifCard {
+            width: parent.width
+            label: LocalStrings.strings.notifFirstLesson
+            reminderEnabled: true
+            minutes: 30
+            minutesLabel: LocalStrings.strings.notifMinutesBefore
+            maxMinutes: 240
+            onToggle: v => {}
+            onMinutesChange: n => {}
+        }
+        NotifCard {
+            width: parent.width
+            label: LocalStrings.strings.notifAfterGap
+            reminderEnabled: false
+            minutes: 10
+            minutesLabel: LocalStrings.strings.notifMinutesBefore
+            maxMinutes: 90
+            onToggle: v => {}
+            onMinutesChange: n => {}
+        }
+    }
+}
+)";
+
+// The menu tab of the shell, with a followed group.
+void showMenu(QObject &view)
+{
+    view.findChild<TabShellModel *>()->selectTab(int(AppTab::MENU));
+}
+
+// The menu's page, once the shell shows it.
+QQuickItem *menuScreen(QObject &view)
+{
+    QQuickItem *root = qobject_cast<QQuickItem *>(&view);
+    QQuickItem *screen = nullptr;
+    test::waitUntil([&] {
+        screen = test::findVisibleItem(root->window()->contentItem(), u"settingsScreen"_s);
+        return screen != nullptr;
+    });
+    return screen;
 }
 
 // One row per view; every view that joins the module adds its own.
@@ -1102,6 +1196,42 @@ RatingCard {
     // Room search with the followed group's rooms.
     {"AppRoomSearch", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
     {"RoomCard", u"ui/room/RoomCard.qml"_s, roomCardFixture, true, {u"onRoute"_s}},
+    {"MenuBlocks", {}, {}, true, {}, menuBlocks},
+    // The menu with the followed group, at its top and scrolled to its end.
+    {"AppMenu", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         menuScreen(view);
+     }},
+    {"AppMenuEnd", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         auto *content = menuScreen(view)->findChild<QQuickItem *>(u"settingsContent"_s);
+         content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
+     }},
+    // The bug-report sheet open over the menu.
+    {"AppMenuBugReport", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         menuScreen(view)->setProperty("bugReportOpen", true);
+     }},
+    // Its thank-you view, drawn before it closes itself.
+    {"AppMenuBugReportSent", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         QQuickItem *screen = menuScreen(view);
+         screen->setProperty("bugReportOpen", true);
+         QObject *holder = screen->property("viewModel").value<QObject *>();
+         QMetaObject::invokeMethod(holder, "sendBugReport", Q_ARG(QString, u"Пустая неделя"_s), Q_ARG(bool, false),
+                                   Q_ARG(QString, QString()));
+         test::waitUntil([&] { return test::findVisibleItem(screen->window()->contentItem(), u"bugReportThanks"_s); });
+     }},
+    {"AppPrivacyPolicy", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         showMenu(view);
+         menuScreen(view);
+         view.findChild<GraphActions *>()->open(u"PrivacyPolicyRoute"_s);
+     }},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)
