@@ -473,7 +473,7 @@ TEST_F(TabShellViewTest, TheMenusExportRowDoesNothingForATeacher)
     runTask(container->scheduleRepository().saveSelectedSubject(
         ScheduleSubject::Teacher{u"Белова Ольга Андреевна"_s, 3952, u"Белова О.А."_s, std::nullopt}));
     showApp();
-    waitForPage(stringsRu().scheduleTitle);
+    waitForSchedule();
     tap(u"menuTab"_s);
     waitForPage(stringsRu().settingsTitle);
     EXPECT_FALSE(showsBackArrow());
