@@ -84,6 +84,7 @@ Dialog {
 
             Button {
                 objectName: "dialogDismiss"
+                visible: dialog.dismissText !== ""
                 flat: true
                 text: dialog.dismissText
                 Material.foreground: dialog.dismissColor
