@@ -36,6 +36,7 @@ PressClickable {
                 height: 16
 
                 Row {
+                    anchors.left: parent.left
                     spacing: 4
                     Repeater {
                         model: [card.colors.primary, card.colors.secondary, card.colors.tertiary]

@@ -181,9 +181,10 @@ Item {
 
                         Column {
                             id: titles
+                            anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
-                            Bar { objectName: "titleBar"; role: "onSurface"; barWidth: 110; barHeight: 10 }
-                            Bar { objectName: "subtitleBar"; role: "onSurfaceVariant"; barWidth: 70; barHeight: 7 }
+                            Bar { objectName: "titleBar"; anchors.left: parent.left; role: "onSurface"; barWidth: 110; barHeight: 10 }
+                            Bar { objectName: "subtitleBar"; anchors.left: parent.left; role: "onSurfaceVariant"; barWidth: 70; barHeight: 7 }
                         }
                         Rectangle {
                             objectName: "badge"
@@ -234,11 +235,12 @@ Item {
                         width: parent.width - 20
                         spacing: 4
                         Label {
+                            anchors.left: parent.left
                             text: "9:00 – 10:30"
                             textColor: preview.argb("onPrimaryContainer")
                             textRole: "onPrimaryContainer"
                         }
-                        Bar { role: "onSurface"; barWidth: 150; barHeight: 9 }
+                        Bar { anchors.left: parent.left; role: "onSurface"; barWidth: 150; barHeight: 9 }
                         Item {
                             objectName: "progress"
                             width: parent.width
@@ -253,6 +255,7 @@ Item {
                                 color: Qt.rgba(base.r, base.g, base.b, 0.2)
                                 Rectangle {
                                     objectName: "progressFill"
+                                    anchors.left: parent.left
                                     width: parent.width * 0.6
                                     height: parent.height
                                     radius: 2
@@ -306,6 +309,7 @@ Item {
                             height: Math.max(secondTime.height, room.height)
                             Label {
                                 id: secondTime
+                                anchors.left: parent.left
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: "10:40 – 12:10"
                                 textColor: preview.argb("primary")
@@ -322,9 +326,10 @@ Item {
                                 backgroundRole: "secondaryContainer"
                             }
                         }
-                        Bar { role: "onSurface"; barWidth: 130; barHeight: 9 }
-                        Bar { role: "onSurfaceVariant"; barWidth: 90; barHeight: 7 }
+                        Bar { anchors.left: parent.left; role: "onSurface"; barWidth: 130; barHeight: 9 }
+                        Bar { anchors.left: parent.left; role: "onSurfaceVariant"; barWidth: 90; barHeight: 7 }
                         Row {
+                            anchors.left: parent.left
                             spacing: 6
                             Repeater {
                                 model: ["secondary", "primary", "tertiary"]
