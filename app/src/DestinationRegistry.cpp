@@ -74,8 +74,8 @@ std::vector<Destination> makeDestinations()
         return std::make_unique<CompareViewModel>(c.dependencies.scheduleRepository(),
                                                   c.scheduleViewModel.weekType().value());
     }));
-    rows.push_back(row<AppearanceRoute>(placeholder, AppTab::CENTER, appearance));
-    rows.push_back(row<CustomThemeEditorRoute>(placeholder, pops, appearance));
+    rows.push_back(row<AppearanceRoute>(u"AppearanceScreen"_s, AppTab::CENTER, appearance));
+    rows.push_back(row<CustomThemeEditorRoute>(u"CustomThemeEditorScreen"_s, pops, appearance));
     rows.push_back(row<ExamScheduleRoute>(placeholder, AppTab::CENTER, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         return std::make_unique<ExamScheduleViewModel>(d.scheduleRepository(), d.calendarRepository(), d.clock());

@@ -126,12 +126,13 @@ protected:
         harness->settle();
     }
 
-    // The back arrow of the page on top; null when it shows none. Every screen names its arrow "...Back"
-    // (a web page's frame "webBackButton").
+    // The back arrow of the page on top; null when it shows none. Screens name their arrow "...Back" or
+    // "...BackButton".
     [[nodiscard]] QQuickItem *backArrow() const
     {
         return findShown(topPage(), [](QQuickItem *item) {
-            return item->objectName().endsWith(u"Back"_s) || item->objectName() == u"webBackButton"_s;
+            const QString name = item->objectName();
+            return name.endsWith(u"Back"_s) || name.endsWith(u"BackButton"_s) || name == u"backButton"_s;
         });
     }
     [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }

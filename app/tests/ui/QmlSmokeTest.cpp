@@ -39,6 +39,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -985,6 +986,28 @@ QQuickItem *menuScreen(QObject &view)
 }
 
 // One row per view; every view that joins the module adds its own.
+// A ready-made theme's variant in use, over a followed group.
+void useOceanVariant(AppDependencies &container)
+{
+    followGroup(container);
+    test::runTask(container.settingsRepository().setCustomColors(ThemePresets::ofFamily(u"ocean"_s)[3].colors));
+    test::runTask(container.settingsRepository().setThemeMode(ThemeMode::CUSTOM));
+}
+
+// Opens the theme editor in the shell, then brings it into a state once it shows.
+void openEditorWith(QObject &view, const std::function<void(QObject &editor)> &then)
+{
+    view.findChild<GraphActions *>()->open(u"CustomThemeEditorRoute"_s);
+    auto *root = qobject_cast<QQuickItem *>(&view);
+    ASSERT_NE(root, nullptr);
+    QQuickItem *editor = nullptr;
+    test::waitUntil([&] {
+        editor = test::findItem(root->window()->contentItem(), u"customThemeEditor"_s);
+        return editor != nullptr;
+    });
+    then(*editor);
+}
+
 const SmokeRow rows[] = {
     // A first launch: the group picker, without the bar.
     {"App", u"App.qml"_s, {}, false, {}, {}, true, {}, u"navPage"_s},
@@ -1231,6 +1254,35 @@ RatingCard {
          showMenu(view);
          menuScreen(view);
          view.findChild<GraphActions *>()->open(u"PrivacyPolicyRoute"_s);
+    // The appearance screens through the shell, in each variant's stored look.
+    {"AppAppearance", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) { view.findChild<GraphActions *>()->open(u"AppearanceRoute"_s); }},
+    // A ready-made variant in use: its family unfolded, the variant marked.
+    {"AppAppearancePreset", u"App.qml"_s, {}, false, {}, {}, false, useOceanVariant, u"bottomBar"_s,
+     [](QObject &view) { view.findChild<GraphActions *>()->open(u"AppearanceRoute"_s); }},
+    {"AppThemeEditor", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) { view.findChild<GraphActions *>()->open(u"CustomThemeEditorRoute"_s); }},
+    {"AppThemeEditorMenu", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) { openEditorWith(view, [](QObject &editor) { editor.setProperty("menuOpen", true); }); }},
+    {"AppThemeEditorPicker", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) {
+         openEditorWith(view, [](QObject &editor) {
+             QMetaObject::invokeMethod(&editor, "edit", Q_ARG(QVariant, u"primaryContainer"_s));
+         });
+     }},
+    {"AppThemeEditorCopied", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     [](QObject &view) { openEditorWith(view, [](QObject &editor) { editor.setProperty("copiedShown", true); }); }},
+    {"ColorPickerDialog", u"ui/appearance/ColorPickerDialog.qml"_s,
+     [] { return QVariantMap{{u"title"_s, u"Акцент"_s}, {u"currentColor"_s, double(0x7F5B9BD5)}}; }, true,
+     {u"onApply"_s, u"onDismiss"_s}},
+    {"ThemePreview", u"ui/appearance/ThemePreview.qml"_s,
+     [] { return QVariantMap{{u"colors"_s, QVariant::fromValue(ThemePresets::ofFamily(u"sunset"_s)[1].colors)}}; },
+     true, {u"onPick"_s}},
+    {"PasteThemeDialog", u"ui/appearance/PasteThemeDialog.qml"_s, {}, true, {u"onPaste"_s, u"onDismiss"_s}},
+    {"PasteThemeDialogError", u"ui/appearance/PasteThemeDialog.qml"_s, {}, true, {u"onPaste"_s, u"onDismiss"_s},
+     {}, false, {}, {}, [](QObject &dialog) {
+         dialog.findChild<QObject *>(u"pasteField"_s)->setProperty("text", u"{\"app\":\"Vintari\"}"_s);
+         dialog.setProperty("rejected", true);
      }},
 };
 

@@ -84,6 +84,7 @@ Dialog {
 
             Button {
                 objectName: "dialogDismiss"
+                visible: dialog.dismissText !== ""
                 flat: true
                 // The texts as they stand, not in the style's capitals.
                 font.capitalization: Font.MixedCase
