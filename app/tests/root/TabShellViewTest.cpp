@@ -45,11 +45,18 @@ protected:
         ASSERT_NE(model, nullptr);
     }
 
+    // The title of the page shown: a placeholder's or a screen's top bar's.
+    [[nodiscard]] QQuickItem *shownTitle() const
+    {
+        QQuickItem *title = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+        return title ? title : test::findVisibleItem(harness->window().contentItem(), u"screenTitle"_s);
+    }
+
     // Waits until the page on top, the only one shown, is the destination of that title.
     void waitForPage(const QString &title)
     {
         test::waitUntil([&] {
-            QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+            QQuickItem *shown = shownTitle();
             return shown && shown->property("text").toString() == title;
         });
         harness->settle();
@@ -58,10 +65,13 @@ protected:
     // The back arrow of the page on top; null when it shows none.
     [[nodiscard]] QQuickItem *backArrow() const
     {
-        QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+        QQuickItem *page = shownTitle();
         for (; page && page->objectName() != u"navPage"_s; page = page->parentItem()) {
         }
-        return page ? test::findVisibleItem(page, u"placeholderBack"_s) : nullptr;
+        if (!page)
+            return nullptr;
+        QQuickItem *arrow = test::findVisibleItem(page, u"placeholderBack"_s);
+        return arrow ? arrow : test::findVisibleItem(page, u"screenBack"_s);
     }
     [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
 
