@@ -31,6 +31,7 @@ set(VINTARI_SYMBOLS
     check
     chevron_left
     chevron_right
+    edit
     home-fill
     more_vert
     refresh
