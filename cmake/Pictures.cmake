@@ -32,6 +32,7 @@ set(VINTARI_SYMBOLS
     chevron_left
     chevron_right
     close
+    edit
     home-fill
     more_vert
     refresh

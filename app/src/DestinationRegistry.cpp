@@ -80,10 +80,10 @@ std::vector<Destination> makeDestinations()
         AppDependencies &d = c.dependencies;
         return std::make_unique<ExamScheduleViewModel>(d.scheduleRepository(), d.calendarRepository(), d.clock());
     }));
-    rows.push_back(row<CurriculumRoute>(placeholder, AppTab::CENTER, curriculum));
-    rows.push_back(row<CurriculumSetupRoute>(placeholder, pops, curriculum));
-    rows.push_back(row<CalendarRoute>(placeholder, pops, calendar));
-    rows.push_back(row<CalendarSetupRoute>(placeholder, pops, calendar));
+    rows.push_back(row<CurriculumRoute>(u"CurriculumScreen"_s, AppTab::CENTER, curriculum));
+    rows.push_back(row<CurriculumSetupRoute>(u"StudySetupScreen"_s, pops, curriculum));
+    rows.push_back(row<CalendarRoute>(u"CalendarScreen"_s, pops, calendar));
+    rows.push_back(row<CalendarSetupRoute>(u"StudySetupScreen"_s, pops, calendar));
     rows.push_back(row<NewsRoute>(u"NewsScreen"_s, pops));
     rows.push_back(row<MaterialsRoute>(u"MaterialsScreen"_s, pops));
     rows.push_back(row<RatingsRoute>(u"RatingsScreen"_s, pops));

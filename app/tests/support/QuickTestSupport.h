@@ -1,6 +1,7 @@
 // Finding what a window shows, for tests of Qt Quick views.
 #pragma once
 
+#include <QList>
 #include <QQuickItem>
 #include <QString>
 
@@ -29,6 +30,17 @@ inline QQuickItem *findItem(QQuickItem *root, const QString &objectName)
             return found;
     }
     return nullptr;
+}
+
+// Every item named `objectName` in the tree under `root`, shown or not, in the order of the tree.
+inline QList<QQuickItem *> findItems(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    if (root->objectName() == objectName)
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found.append(findItems(child, objectName));
+    return found;
 }
 
 } // namespace vintari::test

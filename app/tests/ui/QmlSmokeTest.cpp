@@ -32,6 +32,14 @@
 #include "ui/room/RoomSearchViewModel.h"
 #include "NavController.h"
 #include "NavEntry.h"
+#include "data/repository/CalendarRepository.h"
+#include "data/repository/CurriculumRepository.h"
+#include "data/repository/StoredValues.h"
+#include "ui/calendar/CalendarViewModel.h"
+#include "ui/calendar/NowCardModel.h"
+#include "ui/calendar/SemesterModel.h"
+#include "ui/curriculum/CurriculumRows.h"
+#include "ui/curriculum/CurriculumViewModel.h"
 
 #include <QDir>
 #include <QImage>
@@ -985,6 +993,109 @@ QQuickItem *menuScreen(QObject &view)
     return screen;
 }
 
+// The academic calendar of the study screens' rows: an autumn semester with its session, a spring one,
+// holidays and the parameters, seen on 31 October.
+AcademicCalendar studyCalendar()
+{
+    const auto activity = [](QDate start, std::optional<QDate> end, ActivityType type, QString rawTitle = {}) {
+        return AcademicActivity{start, end, type, std::move(rawTitle)};
+    };
+    AcademicCalendar calendar;
+    calendar.meta = CalendarMeta{u"ФГОС 3++"_s, u"Бакалавриат"_s, u"2025/2026"_s, u"Очная"_s, 2, QDate(2025, 9, 1),
+                                 QDate(2026, 2, 9)};
+    calendar.holidays = {{QDate(2025, 11, 4), QDate(2025, 11, 4)}, {QDate(2025, 12, 31), QDate(2026, 1, 8)}};
+    calendar.semesters = {
+        {1,
+         {activity(QDate(2025, 9, 1), std::nullopt, ActivityType::SEMESTER_START),
+          activity(QDate(2025, 9, 1), QDate(2025, 12, 30), ActivityType::THEORY),
+          activity(QDate(2026, 1, 12), QDate(2026, 1, 31), ActivityType::EXAM_SESSION),
+          activity(QDate(2026, 2, 1), QDate(2026, 2, 8), ActivityType::VACATION)}},
+        {2,
+         {activity(QDate(2026, 2, 9), QDate(2026, 6, 1), ActivityType::THEORY),
+          activity(QDate(2026, 6, 2), QDate(2026, 6, 30), ActivityType::EXAM_SESSION),
+          activity(QDate(2026, 7, 1), QDate(2026, 7, 14), ActivityType::INTERNSHIP_ACADEMIC),
+          activity(QDate(2026, 7, 15), QDate(2026, 8, 31), ActivityType::VACATION)}}};
+    return calendar;
+}
+
+const QDate studyToday(2025, 10, 31);
+
+Curriculum studyCurriculum()
+{
+    const auto discipline = [](QString name, qint32 lectures, qint32 practice, qint32 labs, bool exam, bool zachet) {
+        CurriculumDiscipline d;
+        d.name = std::move(name);
+        d.lectureHours = lectures;
+        d.practiceHours = practice;
+        d.labHours = labs;
+        d.hasExam = exam;
+        d.hasZachet = zachet;
+        return d;
+    };
+    CurriculumDiscipline databases = discipline(u"Базы данных"_s, 16, 0, 32, false, true);
+    databases.hasCourseWork = true;
+    databases.rgrCount = 1;
+    CurriculumDiscipline practice = discipline(u"Учебная практика"_s, 0, 0, 0, false, true);
+    practice.practiceWeeks = 2;
+    return Curriculum{CurriculumMeta{u"ФГОС 3++"_s, u"Бакалавриат"_s, u"2025/2026"_s, u"Очная"_s,
+                                     u"2 курс, 3 семестр"_s, 17},
+                      {discipline(u"Математический анализ"_s, 32, 32, 0, true, false), databases,
+                       discipline(u"Физика"_s, 32, 16, 16, true, false),
+                       discipline(u"Иностранный язык"_s, 0, 32, 0, false, true), practice}};
+}
+
+void storeStudyData(AppDependencies &container)
+{
+    container.dataStore().edit([](platform::MutablePreferences &contents) {
+        contents.set(CalendarRepository::CACHED_CALENDAR,
+                     repoJson.encode(CachedCalendar{CalendarSelection{2, 27, 1, 52, 2}, studyCalendar(), 0}));
+        contents.set(CurriculumRepository::CACHED_CURRICULUM,
+                     repoJson.encode(CachedCurriculum{CurriculumSelection{2, 27, 1, 52, 2, u"3"_s}, studyCurriculum(), 0}));
+    });
+}
+
+// Gives the view a state holder of its own, once the stored data has reached it.
+void giveCalendar(QObject &view)
+{
+    const qint64 at = QDateTime(studyToday, QTime(12, 0), VeltTimeZone()).toMSecsSinceEpoch();
+    auto *viewModel = new CalendarViewModel(AppDependencies::instance().calendarRepository(), Clock([at] { return at; }), &view);
+    test::waitUntil([&] { return viewModel->cachedCalendar().value().has_value(); });
+    view.setProperty("viewModel", QVariant::fromValue<QObject *>(viewModel));
+}
+
+void giveCurriculum(QObject &view)
+{
+    auto *viewModel = new CurriculumViewModel(AppDependencies::instance().curriculumRepository(), &view);
+    test::waitUntil([&] { return viewModel->cachedCurriculum().value().has_value(); });
+    view.setProperty("viewModel", QVariant::fromValue<QObject *>(viewModel));
+}
+
+// The calendar's picker on the demo site at its form step: a level chosen and its choices there.
+void pickerAtFormStep(QObject &view)
+{
+    auto *viewModel = new CalendarViewModel(AppDependencies::instance().calendarRepository(), Clock(), &view);
+    test::waitUntil([&] { return !viewModel->state().levels.isEmpty(); });
+    viewModel->selectLevel(viewModel->state().levels.first());
+    test::waitUntil([&] { return viewModel->state().selectors && !viewModel->state().isLoading; });
+    view.setProperty("viewModel", QVariant::fromValue<QObject *>(viewModel));
+    view.setProperty("step", 2);
+}
+
+QVariantMap semesterCard()
+{
+    return {{u"semester"_s, QVariant::fromValue(semesterModel(studyCalendar().semesters.first(), studyToday,
+                                                              LocalStrings::instance().strings()))}};
+}
+
+QVariantMap nowCardOf(QDate today)
+{
+    const AcademicCalendar calendar = studyCalendar();
+    return {{u"now"_s, QVariant::fromValue(nowCard(*currentPeriod(calendar, today), examSession(calendar, today), today,
+                                                   LocalStrings::instance().strings()))}};
+}
+
+const QStringList studyActions{u"onBack"_s, u"onEdit"_s};
+
 // One row per view; every view that joins the module adds its own.
 // A ready-made theme's variant in use, over a followed group.
 void useOceanVariant(AppDependencies &container)
@@ -1283,6 +1394,26 @@ RatingCard {
      {}, false, {}, {}, [](QObject &dialog) {
          dialog.findChild<QObject *>(u"pasteField"_s)->setProperty("text", u"{\"app\":\"Vintari\"}"_s);
          dialog.setProperty("rejected", true);
+    {"StudySetupScreen", u"ui/setup/StudySetupScreen.qml"_s,
+     [] {
+         return QVariantMap{{u"title"_s, LocalStrings::instance().strings().calendarSetupTitle},
+                            {u"courseTitle"_s, LocalStrings::instance().strings().stepCourse}};
+     },
+     true, {u"onBack"_s, u"onFinished"_s}, {}, false, {}, {}, pickerAtFormStep},
+    {"CalendarScreen", u"ui/calendar/CalendarScreen.qml"_s, {}, true, studyActions, {}, false, storeStudyData, {},
+     giveCalendar},
+    {"CalendarScreenNotConfigured", u"ui/calendar/CalendarScreen.qml"_s, {}, true, studyActions},
+    {"NowCard", u"ui/calendar/NowCard.qml"_s, [] { return nowCardOf(studyToday); }},
+    {"NowCardNext", u"ui/calendar/NowCard.qml"_s, [] { return nowCardOf(QDate(2026, 1, 5)); }},
+    {"SemesterCard", u"ui/calendar/SemesterCard.qml"_s, semesterCard},
+    {"CurriculumScreen", u"ui/curriculum/CurriculumScreen.qml"_s, {}, true, studyActions, {}, false, storeStudyData, {},
+     giveCurriculum},
+    {"CurriculumScreenNotConfigured", u"ui/curriculum/CurriculumScreen.qml"_s, {}, true, {u"onEdit"_s}},
+    {"DisciplineCard", u"ui/curriculum/DisciplineCard.qml"_s,
+     [] {
+         return QVariantMap{{u"discipline"_s, QVariant::fromValue(buildCurriculumList(studyCurriculum(), ControlFilter::ALL,
+                                                                                      LocalStrings::instance().strings())
+                                                                      .disciplines.at(1))}};
      }},
 };
 

@@ -12,6 +12,7 @@ T.AbstractButton {
     property bool selected: false
     // A picture of the icon package before the label while not selected; the check takes its place.
     property string leadingIcon
+    property real cornerRadius: 8
 
     readonly property bool hasIcon: selected || leadingIcon.length > 0
     readonly property color contentColor: !enabled ? fade(Theme.colorScheme.onSurface, 0.38)
@@ -36,7 +37,7 @@ T.AbstractButton {
 
     background: Rectangle {
         objectName: "chipBackground"
-        radius: 8
+        radius: control.cornerRadius
         color: !control.selected ? "transparent"
              : control.enabled ? Theme.colorScheme.secondaryContainer : control.fade(Theme.colorScheme.onSurface, 0.12)
         border.width: control.selected ? 0 : 1
@@ -51,7 +52,7 @@ T.AbstractButton {
 
         Ripple {
             anchors.fill: parent
-            clipRadius: 8
+            clipRadius: control.cornerRadius
             pressed: control.pressed
             anchor: control
             active: control.down || control.visualFocus || control.hovered

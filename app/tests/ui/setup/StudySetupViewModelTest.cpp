@@ -2,6 +2,7 @@
 
 #include "../../data/model/ModelTestSupport.h"
 #include "AsyncTestSupport.h"
+#include "PendingCall.h"
 #include "platform/failures/Failures.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ namespace vintari {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::Call;
+using test::Pending;
 using test::waitUntil;
 
 // Lets answers already given reach the state.
@@ -20,41 +23,6 @@ void settle()
     test::runTask(
         []() -> platform::Task<void> { co_await platform::delay(std::chrono::milliseconds(20)); }());
 }
-
-// One call of an operation, answered or failed by the test whenever it likes.
-template <typename T> class Pending {
-public:
-    void answer(T value)
-    {
-        result = std::move(value);
-        settled.setValue(true);
-    }
-    void fail(std::exception_ptr error)
-    {
-        failure = std::move(error);
-        settled.setValue(true);
-    }
-
-    platform::Task<T> wait()
-    {
-        co_await settled.first([](bool done) { return done; });
-        if (failure)
-            std::rethrow_exception(failure);
-        co_return *result;
-    }
-
-private:
-    platform::MutableStateFlow<bool> settled{false};
-    std::optional<T> result;
-    std::exception_ptr failure;
-};
-
-template <typename Arg, typename T> struct Call {
-    explicit Call(Arg argument = Arg()) : argument(std::move(argument)) {}
-
-    Arg argument;
-    std::shared_ptr<Pending<T>> pending = std::make_shared<Pending<T>>();
-};
 
 StudyCourse course(qint32 number)
 {
