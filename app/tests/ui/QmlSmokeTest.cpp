@@ -900,6 +900,8 @@ QVariantMap roomCardFixture()
     for (const RoomSlotRow &row : card.rows)
         rows.append(QVariant::fromValue(row));
     return {{u"room"_s, card.room}, {u"roomSlots"_s, rows}, {u"routeLabel"_s, strings.navBuild}};
+}
+
 // The menu's building blocks: the subject card, a section title, a panel of rows with a switch row, and
 // the two reminder cards, one on with its minutes and one off.
 const char *const menuBlocks = R"(
@@ -1365,6 +1367,7 @@ RatingCard {
          showMenu(view);
          menuScreen(view);
          view.findChild<GraphActions *>()->open(u"PrivacyPolicyRoute"_s);
+     }},
     // The appearance screens through the shell, in each variant's stored look.
     {"AppAppearance", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"AppearanceRoute"_s); }},
@@ -1394,6 +1397,7 @@ RatingCard {
      {}, false, {}, {}, [](QObject &dialog) {
          dialog.findChild<QObject *>(u"pasteField"_s)->setProperty("text", u"{\"app\":\"Vintari\"}"_s);
          dialog.setProperty("rejected", true);
+     }},
     {"StudySetupScreen", u"ui/setup/StudySetupScreen.qml"_s,
      [] {
          return QVariantMap{{u"title"_s, LocalStrings::instance().strings().calendarSetupTitle},
