@@ -52,7 +52,7 @@ std::vector<Destination> makeDestinations()
 {
     constexpr std::optional<AppTab> pops;
     std::vector<Destination> rows;
-    rows.push_back(row<GroupSelectionRoute>(placeholder, pops, [](const DestinationContext &c) {
+    rows.push_back(row<GroupSelectionRoute>(u"GroupSelectionScreen"_s, pops, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         // The chosen subject is saved while the picker's entry goes: the save runs in the process's scope.
         return std::make_unique<GroupSelectionViewModel>(d.scheduleRepository(), d.zaochRepository(),

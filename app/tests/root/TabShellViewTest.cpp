@@ -45,11 +45,19 @@ protected:
         ASSERT_NE(model, nullptr);
     }
 
+    // The title of the page on top: a placeholder's, or the top bar's of a screen.
+    [[nodiscard]] QQuickItem *pageTitle() const
+    {
+        QQuickItem *content = harness->window().contentItem();
+        QQuickItem *title = test::findVisibleItem(content, u"placeholderTitle"_s);
+        return title ? title : test::findVisibleItem(content, u"topBarTitle"_s);
+    }
+
     // Waits until the page on top, the only one shown, is the destination of that title.
     void waitForPage(const QString &title)
     {
         test::waitUntil([&] {
-            QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+            QQuickItem *shown = pageTitle();
             return shown && shown->property("text").toString() == title;
         });
         harness->settle();
@@ -58,10 +66,13 @@ protected:
     // The back arrow of the page on top; null when it shows none.
     [[nodiscard]] QQuickItem *backArrow() const
     {
-        QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+        QQuickItem *page = pageTitle();
         for (; page && page->objectName() != u"navPage"_s; page = page->parentItem()) {
         }
-        return page ? test::findVisibleItem(page, u"placeholderBack"_s) : nullptr;
+        if (!page)
+            return nullptr;
+        QQuickItem *arrow = test::findVisibleItem(page, u"placeholderBack"_s);
+        return arrow ? arrow : test::findVisibleItem(page, u"topBarBack"_s);
     }
     [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
 
