@@ -35,6 +35,7 @@ set(VINTARI_SYMBOLS
     more_vert
     refresh
     search
+    star-fill
 )
 
 # The drawable handles that are package pictures: ms_<name> is outlined/<name>.svg, and

@@ -87,13 +87,13 @@ std::vector<Destination> makeDestinations()
     rows.push_back(row<NewsRoute>(placeholder, pops));
     rows.push_back(row<MaterialsRoute>(placeholder, pops));
     rows.push_back(row<RatingsRoute>(placeholder, pops));
-    rows.push_back(row<TeacherSearchRoute>(placeholder, AppTab::CENTER, [](const DestinationContext &c) {
+    rows.push_back(row<TeacherSearchRoute>(u"TeacherSearchScreen"_s, AppTab::CENTER, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         return std::make_unique<TeacherSearchViewModel>(d.teacherRepository(), d.zaochRepository(),
                                                         d.favoriteTeacherRepository(),
                                                         std::get<TeacherSearchRoute>(c.route).query);
     }));
-    rows.push_back(row<TeacherScheduleRoute>(placeholder, pops, [](const DestinationContext &c) {
+    rows.push_back(row<TeacherScheduleRoute>(u"TeacherScheduleScreen"_s, pops, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         const auto &route = std::get<TeacherScheduleRoute>(c.route);
         return std::make_unique<TeacherScheduleViewModel>(
