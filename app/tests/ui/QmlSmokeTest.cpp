@@ -790,6 +790,37 @@ const ScheduleSubject::Teacher BELOVA{u"Белова О.А."_s, 3952, u"Бело
 
 const QStringList sheetActions{u"onPick"_s, u"onDismiss"_s};
 
+// Two session cards (with and without a second line) and the retakes block with the teacher and with
+// the groups; the last retake has nothing to show on its second line.
+const char *const examSummaries = R"(
+import QtQuick
+import Vintari
+
+Column {
+    required property var retakes
+    padding: 16
+    spacing: 12
+    SessionSummary {
+        width: parent.width - 32
+        title: "Сессия 11 января – 19 января"
+        subtitle: "Экзаменов: 4, первый через 6 дн."
+    }
+    SessionSummary { width: parent.width - 32; title: "Сессия 11 января – 19 января" }
+    RetakesBlock { width: parent.width - 32; retakes: parent.retakes; showTeacher: true }
+    RetakesBlock { width: parent.width - 32; retakes: parent.retakes; showTeacher: false }
+}
+)";
+
+QVariantMap retakesFixture()
+{
+    const QList<Retake> retakes{
+        Retake{.kafedra = u"Кафедра экономической теории"_s, .discipline = u"Микроэкономика"_s,
+               .teacher = u"Волкова Т.Г."_s, .groups = {u"2бЭК1"_s, u"2ВбЭК1"_s},
+               .dates = {u"2027-02-09"_s, u"2027-02-16"_s}, .time = u"14:00"_s, .room = u"ауд. 2-207"_s},
+        Retake{.kafedra = u"Кафедра статистики"_s, .discipline = u"Статистика"_s, .dates = {u"в феврале"_s}}};
+    return {{u"retakes"_s, QVariant::fromValue(retakes)}};
+}
+
 // One row per view; every view that joins the module adds its own.
 const SmokeRow rows[] = {
     // A first launch: the group picker, without the bar.
@@ -963,6 +994,7 @@ const SmokeRow rows[] = {
     {"TeacherLessonCard", u"ui/teacher/TeacherLessonCard.qml"_s, teacherLesson, true, {u"onOpenRoute"_s}},
     {"TeacherDay", u"ui/teacher/TeacherDay.qml"_s, teacherLessons, true, {u"onOpenRoute"_s}},
     {"ZaochDateCard", u"ui/teacher/ZaochDateCard.qml"_s, zaochDate, true, {u"onOpenRoute"_s}},
+    {"ExamSummaries", {}, retakesFixture, true, {}, examSummaries},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

@@ -228,7 +228,17 @@ Item {
             Item {
                 id: retakesBox
                 width: parent.width
-                height: 0
+                height: retakes.height
+
+                RetakesBlock {
+                    id: retakes
+                    objectName: "teacherRetakes"
+                    x: 16
+                    width: parent.width - 32
+                    retakes: screen.viewModel ? screen.viewModel.retakes : []
+                    showTeacher: false
+                    strings: screen.strings
+                }
             }
 
             Item {
