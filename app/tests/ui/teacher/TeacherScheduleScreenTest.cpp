@@ -164,7 +164,7 @@ TEST_F(TeacherScheduleScreenTest, AnUnknownParityShowsEveryLessonDatedThisWeekWi
     EXPECT_EQ(dayHeadings(), datedIn(dayHeadings(), MONDAY.addDays(7)));
 }
 
-TEST_F(TeacherScheduleScreenTest, TheExamsTabShowsTheSessionNoticeWhileTheExamsFailed)
+TEST_F(TeacherScheduleScreenTest, AFailedWeekOffersARetryAndFailedExamsShowTheSessionNoticeBelowTheRetakes)
 {
     refuse(u"/tplan/tasks/tableFiller.php"_s);
     refuse(u"/api/teachers"_s);
@@ -178,14 +178,18 @@ TEST_F(TeacherScheduleScreenTest, TheExamsTabShowsTheSessionNoticeWhileTheExamsF
     harness->settle();
     EXPECT_TRUE(shows(*harness, u"teacherDay"_s));
 
+    // The exams fail, the retakes come.
     refuse(u"/tplan/tasks/"_s);
-    refuse(u"/api/"_s);
+    refuse(u"/api/teachers"_s);
     select(u"teacherTabs"_s, 1);
     ASSERT_TRUE(timetable->showExams().value());
+    waitUntil([&] { return !timetable->retakes().value().isEmpty(); });
     settle();
     harness->settle();
     EXPECT_FALSE(shows(*harness, u"teacherDay"_s));
+    ASSERT_TRUE(shows(*harness, u"retakesTitle"_s));
     EXPECT_EQ(shownTexts(*harness, u"teacherExamsNotice"_s), QStringList{ru().dayStatusExamSessionStub});
+    EXPECT_LT(harness->geometry(u"retakesTitle"_s).bottom(), harness->geometry(u"teacherExamsNotice"_s).top());
 }
 
 TEST_F(TeacherScheduleScreenTest, TheViewIsReportedAndTheStarFollowsTheFavourites)
