@@ -38,6 +38,7 @@ set(VINTARI_SYMBOLS
     refresh
     search
     favorite-fill
+    star-fill
 )
 
 # The drawable handles that are package pictures: ms_<name> is outlined/<name>.svg, and

@@ -52,7 +52,7 @@ std::vector<Destination> makeDestinations()
 {
     constexpr std::optional<AppTab> pops;
     std::vector<Destination> rows;
-    rows.push_back(row<GroupSelectionRoute>(placeholder, pops, [](const DestinationContext &c) {
+    rows.push_back(row<GroupSelectionRoute>(u"GroupSelectionScreen"_s, pops, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         // The chosen subject is saved while the picker's entry goes: the save runs in the process's scope.
         return std::make_unique<GroupSelectionViewModel>(d.scheduleRepository(), d.zaochRepository(),
@@ -87,13 +87,13 @@ std::vector<Destination> makeDestinations()
     rows.push_back(row<NewsRoute>(u"NewsScreen"_s, pops));
     rows.push_back(row<MaterialsRoute>(u"MaterialsScreen"_s, pops));
     rows.push_back(row<RatingsRoute>(u"RatingsScreen"_s, pops));
-    rows.push_back(row<TeacherSearchRoute>(placeholder, AppTab::CENTER, [](const DestinationContext &c) {
+    rows.push_back(row<TeacherSearchRoute>(u"TeacherSearchScreen"_s, AppTab::CENTER, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         return std::make_unique<TeacherSearchViewModel>(d.teacherRepository(), d.zaochRepository(),
                                                         d.favoriteTeacherRepository(),
                                                         std::get<TeacherSearchRoute>(c.route).query);
     }));
-    rows.push_back(row<TeacherScheduleRoute>(placeholder, pops, [](const DestinationContext &c) {
+    rows.push_back(row<TeacherScheduleRoute>(u"TeacherScheduleScreen"_s, pops, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         const auto &route = std::get<TeacherScheduleRoute>(c.route);
         return std::make_unique<TeacherScheduleViewModel>(

@@ -39,7 +39,10 @@ public:
         auto reported = std::make_shared<bool>(false);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, answer, &application, reported] {
             QQuickWindow *shown = this->window()->quickWindow();
+            // The page's title: a placeholder's, or the top bar's of a screen.
             QQuickItem *name = vintari::test::findVisibleItem(shown->contentItem(), QStringLiteral("placeholderTitle"));
+            if (!name)
+                name = vintari::test::findVisibleItem(shown->contentItem(), QStringLiteral("topBarTitle"));
             if (*reported || !name || name->property("text").toString().isEmpty())
                 return;
             *reported = true;

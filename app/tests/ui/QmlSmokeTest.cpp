@@ -26,6 +26,10 @@
 #include "ui/ratings/RatingsLoader.h"
 #include "ui/ratings/RatingsModel.h"
 #include "ui/strings/LocalStrings.h"
+#include "QuickTestSupport.h"
+#include "NavController.h"
+#include "data/model/Zaoch.h"
+#include "data/repository/FavoriteTeacherRepository.h"
 #include "ui/compare/CompareRows.h"
 #include "ui/compare/CompareViewModel.h"
 #include "ui/room/RoomRows.h"
@@ -42,6 +46,9 @@
 #include "ui/curriculum/CurriculumViewModel.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QImage>
 #include <QMetaProperty>
 #include <QQuickItem>
@@ -1098,6 +1105,91 @@ QVariantMap nowCardOf(QDate today)
 
 const QStringList studyActions{u"onBack"_s, u"onEdit"_s};
 
+// The visible item of that name in the harness's window; null when none shows.
+QQuickItem *shownItem(const QString &name)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (auto *quick = qobject_cast<QQuickWindow *>(window))
+            if (QQuickItem *item = test::findVisibleItem(quick->contentItem(), name))
+                return item;
+    return nullptr;
+}
+
+// Opens the route over the followed group's schedule and waits until an item of that name shows in it.
+std::function<void(QObject &)> openAndWait(Route route, QString shownName, std::function<void(QObject &)> then = {})
+{
+    return [route = std::move(route), shownName = std::move(shownName), then = std::move(then)](QObject &view) {
+        view.findChild<TabShellModel *>()->navController()->navigate(route);
+        test::waitUntil([&] { return shownItem(shownName) != nullptr; });
+        if (then)
+            then(view);
+    };
+}
+
+// Two lessons of a teacher, one for three groups on numerator weeks, one without a room.
+QVariantMap teacherLessons()
+{
+    const QList<TeacherLesson> lessons{
+        {u"08:30-10:00"_s, {u"1бИВТ1"_s, u"1бИВТ2"_s, u"2бЭК1"_s}, u"Математический анализ"_s, LessonType::LECTURE,
+         Frequency::NUMERATOR, u"2-207"_s},
+        {u"10:10-11:40"_s, {u"1бИВТ1"_s}, u"Линейная алгебра"_s, LessonType::PRACTICE, Frequency::WEEKLY, {}}};
+    QVariantList list;
+    for (const TeacherLesson &lesson : lessons)
+        list.append(QVariant::fromValue(lesson));
+    return {{u"lessons"_s, list}, {u"dayName"_s, u"Понедельник"_s}, {u"date"_s, u"12 октября"_s}};
+}
+
+QVariantMap teacherLesson()
+{
+    return {{u"lesson"_s, teacherLessons().value(u"lessons"_s).toList().first()}};
+}
+
+// One extramural date with two rows, an exam among them.
+QVariantMap zaochDate()
+{
+    const QList<ZaochLesson> rows{
+        {QDate(2026, 11, 2), u"09:00-10:30"_s, u"Экономика предприятия"_s, u"2зЭК1"_s, u"3-105"_s, false},
+        {QDate(2026, 11, 2), u"10:40-12:10"_s, u"Маркетинг"_s, u"2зЭК1, 3зЭК1"_s, {}, true}};
+    QVariantList list;
+    for (const ZaochLesson &row : rows)
+        list.append(QVariant::fromValue(row));
+    return {{u"date"_s, u"2 ноября"_s}, {u"lessons"_s, list}};
+}
+
+const ScheduleSubject::Teacher BELOVA{u"Белова О.А."_s, 3952, u"Белова О.А."_s, std::nullopt};
+
+// Two session cards (with and without a second line) and the retakes block with the teacher and with
+// the groups; the last retake has nothing to show on its second line.
+const char *const examSummaries = R"(
+import QtQuick
+import Vintari
+
+Column {
+    required property var retakes
+    padding: 16
+    spacing: 12
+    SessionSummary {
+        width: parent.width - 32
+        title: "Сессия 11 января – 19 января"
+        subtitle: "Экзаменов: 4, первый через 6 дн."
+    }
+    SessionSummary { width: parent.width - 32; title: "Сессия 11 января – 19 января" }
+    RetakesBlock { width: parent.width - 32; retakes: parent.retakes; showTeacher: true }
+    RetakesBlock { width: parent.width - 32; retakes: parent.retakes; showTeacher: false }
+}
+)";
+
+QVariantMap retakesFixture()
+{
+    const QList<Retake> retakes{
+        Retake{.kafedra = u"Кафедра экономической теории"_s, .discipline = u"Микроэкономика"_s,
+               .teacher = u"Волкова Т.Г."_s, .groups = {u"2бЭК1"_s, u"2ВбЭК1"_s},
+               .dates = {u"2027-02-09"_s, u"2027-02-16"_s}, .time = u"14:00"_s, .room = u"ауд. 2-207"_s},
+        Retake{.kafedra = u"Кафедра статистики"_s, .discipline = u"Статистика"_s, .dates = {u"в феврале"_s}}};
+    return {{u"retakes"_s, QVariant::fromValue(retakes)}};
+}
+
+
 // One row per view; every view that joins the module adds its own.
 // A ready-made theme's variant in use, over a followed group.
 void useOceanVariant(AppDependencies &container)
@@ -1419,6 +1511,46 @@ RatingCard {
                                                                                       LocalStrings::instance().strings())
                                                                       .disciplines.at(1))}};
      }},
+    {"EmptyListHint", u"ui/groups/EmptyListHint.qml"_s, [] { return QVariantMap{{u"text"_s, u"Ничего не найдено"_s}}; }},
+    {"SubjectItem", u"ui/groups/SubjectItem.qml"_s,
+     [] { return QVariantMap{{u"title"_s, u"2зЭК1"_s}, {u"subtitle"_s, u"Заочное"_s}}; }, true, {u"onClick"_s}},
+    // The picker on a first start, its list loaded.
+    {"GroupSelectionScreen", u"App.qml"_s, {}, false, {}, {}, true, {}, u"subjectItem"_s},
+    // The picker from the menu, on the teacher list.
+    {"GroupSelectionTeachers", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     openAndWait(GroupSelectionRoute{}, u"subjectItem"_s, [](QObject &) {
+         QMetaObject::invokeMethod(shownItem(u"roleTeacher"_s), "chosen");
+         test::waitUntil([&] {
+             // Group names start with the course's digit, teachers' names never do.
+             QQuickItem *first = shownItem(u"subjectTitle"_s);
+             const QString text = first ? first->property("text").toString() : QString();
+             return !text.isEmpty() && !text.front().isDigit();
+         });
+     })},
+    // Teacher search with a favourite above the list.
+    {"TeacherSearchScreen", u"App.qml"_s, {}, false, {}, {}, true,
+     [](AppDependencies &container) {
+         followGroup(container);
+         test::runTask(container.favoriteTeacherRepository().addFavorite(BELOVA));
+     },
+     u"bottomBar"_s, openAndWait(TeacherSearchRoute{}, u"favoriteRow"_s)},
+    {"TeacherScheduleScreen", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     openAndWait(TeacherScheduleRoute{BELOVA.displayName, 3952, BELOVA.displayName, {}}, u"teacherDay"_s)},
+    {"TeacherScheduleExams", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     openAndWait(TeacherScheduleRoute{BELOVA.displayName, 3952, BELOVA.displayName, {}}, u"teacherDay"_s,
+                 [](QObject &) {
+                     QMetaObject::invokeMethod(shownItem(u"teacherTabs"_s), "select", Q_ARG(int, 1));
+                     test::waitUntil([&] {
+                         return shownItem(u"teacherExamList"_s) || shownItem(u"teacherExamsNotice"_s);
+                     });
+                 })},
+    {"TeacherScheduleExtramural", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+     openAndWait(TeacherScheduleRoute{u"Иванова Н.П."_s, -1, {}, u"Иванова Н.П. (кафедра экономики)"_s},
+                 u"zaochDateCard"_s)},
+    {"TeacherLessonCard", u"ui/teacher/TeacherLessonCard.qml"_s, teacherLesson, true, {u"onOpenRoute"_s}},
+    {"TeacherDay", u"ui/teacher/TeacherDay.qml"_s, teacherLessons, true, {u"onOpenRoute"_s}},
+    {"ZaochDateCard", u"ui/teacher/ZaochDateCard.qml"_s, zaochDate, true, {u"onOpenRoute"_s}},
+    {"ExamSummaries", {}, retakesFixture, true, {}, examSummaries},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)

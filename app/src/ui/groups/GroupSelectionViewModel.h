@@ -58,6 +58,8 @@ public:
 
     // Another role clears the search text; the first switch to teachers loads them.
     void setRole(SubjectRole role);
+    // The same for views: 0 for students, 1 for teachers.
+    Q_INVOKABLE void setRoleIndex(int role) { setRole(role == 1 ? SubjectRole::TEACHER : SubjectRole::STUDENT); }
     Q_INVOKABLE void onSearchQueryChanged(const QString &query);
     Q_INVOKABLE void selectGroup(const vintari::GroupChoice &choice);
     Q_INVOKABLE void selectTeacher(const vintari::TeacherSubject &teacher);

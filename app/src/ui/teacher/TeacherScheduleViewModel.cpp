@@ -142,4 +142,9 @@ QVariant TeacherScheduleViewModel::body(const Strings &strings) const
         clock_.today(), strings));
 }
 
+QVariant TeacherScheduleViewModel::examsView(const Strings &strings) const
+{
+    return QVariant::fromValue(teacherExamsView(_examState.value(), strings));
+}
+
 } // namespace vintari

@@ -33,6 +33,7 @@ class TeacherScheduleViewModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoadingValue NOTIFY stateChanged)
     Q_PROPERTY(bool isFavorite READ isFavoriteValue NOTIFY isFavoriteChanged)
     Q_PROPERTY(bool showExams READ showExamsValue NOTIFY stateChanged)
+    Q_PROPERTY(QList<vintari::Retake> retakes READ retakesValue NOTIFY stateChanged)
 public:
     // `fullTimeId` -1 and empty texts mean none. `currentWeekType` is the schedule's parity when the
     // screen opened; the clock gives the screen its "today".
@@ -76,6 +77,8 @@ public:
 
     // The screen's content below the tabs for today by the holder's clock (a TeacherTimetableBody).
     Q_INVOKABLE [[nodiscard]] QVariant body(const vintari::Strings &strings) const;
+    // What the exams tab shows below the retakes (a TeacherExamsView).
+    Q_INVOKABLE [[nodiscard]] QVariant examsView(const vintari::Strings &strings) const;
 
 signals:
     void weekTypeChanged();
@@ -92,6 +95,7 @@ private:
     [[nodiscard]] bool isLoadingValue() const { return _isLoading.value(); }
     [[nodiscard]] bool isFavoriteValue() const { return _isFavorite.value(); }
     [[nodiscard]] bool showExamsValue() const { return _showExams.value(); }
+    [[nodiscard]] QList<Retake> retakesValue() const { return _retakes.value(); }
 
     TeacherRepository &repository;
     ZaochRepository &zaochRepository;

@@ -110,6 +110,17 @@ QString retakeDetails(const Retake &retake, bool showTeacher, const Strings &str
     return parts.join(u" · "_s);
 }
 
+TeacherExamsView teacherExamsView(const std::optional<ExamScheduleState> &state, const Strings &strings)
+{
+    if (state) {
+        if (const auto *ready = std::get_if<ExamScheduleState::Ready>(&*state))
+            return {.isList = true, .exams = ready->exams};
+        if (const auto *notYet = std::get_if<ExamScheduleState::NotYet>(&*state))
+            return {.notice = QString(strings.examsAvailableFrom).replace(u"{date}"_s, formatDate(notYet->availableFrom))};
+    }
+    return {.notice = strings.dayStatusExamSessionStub};
+}
+
 QDebug operator<<(QDebug debug, const TeacherDayItem &value)
 {
     return debugRecord(std::move(debug), value);
@@ -121,6 +132,11 @@ QDebug operator<<(QDebug debug, const ZaochDateItem &value)
 }
 
 QDebug operator<<(QDebug debug, const TeacherTimetableBody &value)
+{
+    return debugRecord(std::move(debug), value);
+}
+
+QDebug operator<<(QDebug debug, const TeacherExamsView &value)
 {
     return debugRecord(std::move(debug), value);
 }

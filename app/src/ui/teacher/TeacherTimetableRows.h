@@ -81,6 +81,25 @@ public:
     friend bool operator==(const TeacherTimetableBody &, const TeacherTimetableBody &) = default;
 };
 
+// What the exams tab shows below the retakes: the exam list, or a centred notice.
+struct TeacherExamsView {
+    Q_GADGET
+    Q_PROPERTY(bool isList MEMBER isList CONSTANT)
+    Q_PROPERTY(QString notice MEMBER notice CONSTANT)
+    Q_PROPERTY(QList<vintari::Exam> exams MEMBER exams CONSTANT)
+public:
+    bool isList = false;
+    QString notice;
+    QList<Exam> exams;
+
+    friend bool operator==(const TeacherExamsView &, const TeacherExamsView &) = default;
+};
+
+// The list once published (also an empty one), the date it is published from, or the session notice
+// while there is no answer (still loading, failed) or no data.
+[[nodiscard]] TeacherExamsView teacherExamsView(const std::optional<ExamScheduleState> &state,
+                                                const Strings &strings);
+
 // The Monday of the week shown: today's week, or the next one when another parity than the current
 // is shown.
 [[nodiscard]] QDate shownMonday(QDate today, WeekType weekType, WeekType currentWeekType);
@@ -95,5 +114,6 @@ public:
 QDebug operator<<(QDebug debug, const TeacherDayItem &value);
 QDebug operator<<(QDebug debug, const ZaochDateItem &value);
 QDebug operator<<(QDebug debug, const TeacherTimetableBody &value);
+QDebug operator<<(QDebug debug, const TeacherExamsView &value);
 
 } // namespace vintari
