@@ -48,20 +48,34 @@ protected:
     // Waits until the page on top, the only one shown, is the destination of that title.
     void waitForPage(const QString &title)
     {
-        test::waitUntil([&] {
-            QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
-            return shown && shown->property("text").toString() == title;
-        });
+        test::waitUntil([&] { return shownTitle(title) != nullptr; });
         harness->settle();
+    }
+
+    // The shown title of that text: a placeholder page's, or that of a screen's top bar.
+    [[nodiscard]] QQuickItem *shownTitle(const QString &title) const
+    {
+        for (const QString &name : {u"placeholderTitle"_s, u"examTitle"_s}) {
+            QQuickItem *shown = test::findVisibleItem(harness->window().contentItem(), name);
+            if (shown && shown->property("text").toString() == title)
+                return shown;
+        }
+        return nullptr;
     }
 
     // The back arrow of the page on top; null when it shows none.
     [[nodiscard]] QQuickItem *backArrow() const
     {
-        QQuickItem *page = test::findVisibleItem(harness->window().contentItem(), u"placeholderTitle"_s);
+        QQuickItem *page = nullptr;
+        for (const QString &name : {u"placeholderTitle"_s, u"examTitle"_s})
+            if (!page)
+                page = test::findVisibleItem(harness->window().contentItem(), name);
         for (; page && page->objectName() != u"navPage"_s; page = page->parentItem()) {
         }
-        return page ? test::findVisibleItem(page, u"placeholderBack"_s) : nullptr;
+        if (!page)
+            return nullptr;
+        QQuickItem *arrow = test::findVisibleItem(page, u"placeholderBack"_s);
+        return arrow ? arrow : test::findVisibleItem(page, u"examBack"_s);
     }
     [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
 
