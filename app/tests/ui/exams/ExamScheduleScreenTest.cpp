@@ -313,7 +313,7 @@ TEST_F(ExamScheduleScreenTest, RoomChipsRouteFromTheMainEntranceOnlyWithTheNavig
     }
 }
 
-TEST_F(ExamScheduleScreenTest, TheBackArrowShowsOnlyWithABackAction)
+TEST_F(ExamScheduleScreenTest, TheBackArrowShowsOnlyWithABackActionAndEachScreenReportsItsView)
 {
     follow(economics);
     for (const bool withBack : {false, true}) {
@@ -323,6 +323,15 @@ TEST_F(ExamScheduleScreenTest, TheBackArrowShowsOnlyWithABackAction)
         // The title starts after the arrow, or at the edge.
         EXPECT_NEAR(harness->geometry(u"examTitle"_s).left(), withBack ? 56 : 16, 0.5);
     }
+    // Each screen made reports itself once.
+    const auto screenViews = [&] {
+        qsizetype count = 0;
+        for (const platform::json::Json &event : postedEvents())
+            count += event.at("name") == "screen_view" && event.at("screen") == "ExamSchedule" ? 1 : 0;
+        return count;
+    };
+    waitUntil([&] { return screenViews() >= 2; });
+    EXPECT_EQ(screenViews(), 2);
 }
 
 } // namespace
