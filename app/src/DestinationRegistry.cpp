@@ -76,7 +76,7 @@ std::vector<Destination> makeDestinations()
     }));
     rows.push_back(row<AppearanceRoute>(u"AppearanceScreen"_s, AppTab::CENTER, appearance));
     rows.push_back(row<CustomThemeEditorRoute>(u"CustomThemeEditorScreen"_s, pops, appearance));
-    rows.push_back(row<ExamScheduleRoute>(placeholder, AppTab::CENTER, [](const DestinationContext &c) {
+    rows.push_back(row<ExamScheduleRoute>(u"ExamScheduleScreen"_s, AppTab::CENTER, [](const DestinationContext &c) {
         AppDependencies &d = c.dependencies;
         return std::make_unique<ExamScheduleViewModel>(d.scheduleRepository(), d.calendarRepository(), d.clock());
     }));

@@ -26,6 +26,12 @@
 #include "ui/ratings/RatingsLoader.h"
 #include "ui/ratings/RatingsModel.h"
 #include "ui/strings/LocalStrings.h"
+#include "data/model/AcademicCalendar.h"
+#include "data/repository/CalendarRepository.h"
+#include "data/repository/StoredValues.h"
+#include "ui/exams/ExamScheduleViewModel.h"
+#include "QuickTestSupport.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "QuickTestSupport.h"
 #include "NavController.h"
 #include "data/model/Zaoch.h"
@@ -1190,6 +1196,77 @@ QVariantMap retakesFixture()
 }
 
 
+// The exam schedule of the demo group with its retakes: four exams from three days on, stored for the
+// group so that nothing but the retakes is asked.
+void storedExams(AppDependencies &container)
+{
+    test::runTask(container.scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1203, u"2бЭК1"_s}));
+    const QDate today = container.clock().today();
+    const auto exam = [&](int days, const QString &subject, const QString &room, const QString &teacher) {
+        return Exam{subject, localDateTime(today.addDays(days), QTime(10, 0)), room, teacher};
+    };
+    const ExamScheduleState state = ExamScheduleState::Ready{
+        {exam(3, u"Микроэкономика"_s, u"ауд. 2-207"_s, u"Волкова Т.Г."_s),
+         exam(7, u"Статистика"_s, u"ауд. 2-207"_s, u"Белова О.А."_s),
+         exam(11, u"Бухгалтерский учёт"_s, u"ауд. 2-301"_s, u"Орлова И.В."_s),
+         exam(11, u"Философия"_s, {}, u"Григорьева Л.М."_s)}};
+    container.dataStore().edit([&](platform::MutablePreferences &contents) {
+        contents.set(ScheduleRepository::CACHED_EXAMS, repoJson.encode(CachedExamSchedule{1203, state, 5}));
+    });
+}
+
+// Exams not out yet for the demo group, with the session of a stored academic calendar.
+void examsNotYet(AppDependencies &container)
+{
+    test::runTask(container.scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1203, u"2бЭК1"_s}));
+    const QDate today = container.clock().today();
+    AcademicCalendar calendar;
+    calendar.semesters = {SemesterSchedule{
+        1, {AcademicActivity{today.addDays(20), today.addDays(41), ActivityType::EXAM_SESSION, u"Сессия"_s}}}};
+    container.dataStore().edit([&](platform::MutablePreferences &contents) {
+        contents.set(ScheduleRepository::CACHED_EXAMS,
+                     repoJson.encode(CachedExamSchedule{1203, ExamScheduleState::NotYet{today.addDays(10)}, 5}));
+        contents.set(CalendarRepository::CACHED_CALENDAR, repoJson.encode(CachedCalendar{CalendarSelection{}, calendar, 5}));
+    });
+}
+
+// A group that neither the site nor the backend knows: the first load fails with nothing shown.
+void unknownGroup(AppDependencies &container)
+{
+    test::runTask(container.scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{9999, u"5бИВТ9"_s}));
+}
+
+// Gives the screen a state holder of its own, which ends with the screen, and waits until the item of
+// that name shows: without the shell, nothing else refreshes the stored exams or calendar.
+std::function<void(QObject &)> examHolder(const char *shownName)
+{
+    return [shownName](QObject &view) {
+        AppDependencies &container = AppDependencies::instance();
+        auto *holder = new ExamScheduleViewModel(container.scheduleRepository(), container.calendarRepository(),
+                                                 container.clock(), &view);
+        view.setProperty("viewModel", QVariant::fromValue<QObject *>(holder));
+        QQuickItem *root = qobject_cast<QQuickItem *>(&view);
+        ASSERT_NE(root, nullptr);
+        test::waitUntil([&] {
+            return test::findVisibleItem(root->window()->contentItem(), QString::fromLatin1(shownName)) != nullptr;
+        });
+    };
+}
+
+// Opens the exam schedule over the schedule and waits until the item of that name shows in it.
+std::function<void(QObject &)> openExams(const char *shownName)
+{
+    return [shownName](QObject &view) {
+        view.findChild<GraphActions *>()->open(u"ExamScheduleRoute"_s);
+        QQuickItem *root = qobject_cast<QQuickItem *>(&view);
+        ASSERT_NE(root, nullptr);
+        test::waitUntil([&] {
+            return test::findVisibleItem(root->window()->contentItem(), QString::fromLatin1(shownName)) != nullptr;
+        });
+    };
+}
+
+
 // One row per view; every view that joins the module adds its own.
 // A ready-made theme's variant in use, over a followed group.
 void useOceanVariant(AppDependencies &container)
@@ -1551,6 +1628,13 @@ RatingCard {
     {"TeacherDay", u"ui/teacher/TeacherDay.qml"_s, teacherLessons, true, {u"onOpenRoute"_s}},
     {"ZaochDateCard", u"ui/teacher/ZaochDateCard.qml"_s, zaochDate, true, {u"onOpenRoute"_s}},
     {"ExamSummaries", {}, retakesFixture, true, {}, examSummaries},
+    // The exam schedule over the schedule: the list under the retakes, the panel of exams still to come
+    // with the calendar's session, and the failure panel of a first load.
+    {"ExamScheduleScreen", u"App.qml"_s, {}, false, {}, {}, true, storedExams, u"bottomBar"_s, openExams("retake1")},
+    {"ExamScheduleNotYet", u"ui/exams/ExamScheduleScreen.qml"_s, {}, true, {u"onBack"_s}, {}, false, examsNotYet, {},
+     examHolder("emptyStateSession")},
+    {"ExamScheduleUnavailable", u"App.qml"_s, {}, false, {}, {}, true, unknownGroup, u"bottomBar"_s,
+     openExams("emptyStateAction")},
 };
 
 void PrintTo(const SmokeRow &row, std::ostream *out)
