@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace vintari::test {
@@ -39,6 +40,33 @@ inline QStringList shownTexts(QmlHarness &harness, const QString &objectName)
 {
     QStringList texts;
     for (QQuickItem *item : shownItems(harness, objectName))
+        texts.append(item->property("text").toString());
+    return texts;
+}
+
+// Every visible item of that name under `root`, top to bottom, also those scrolled out of the window.
+inline QList<QQuickItem *> shownItems(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> items;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == objectName)
+            items.append(item);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    std::stable_sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    return items;
+}
+
+inline QStringList shownTexts(QQuickItem *root, const QString &objectName)
+{
+    QStringList texts;
+    for (QQuickItem *item : shownItems(root, objectName))
         texts.append(item->property("text").toString());
     return texts;
 }

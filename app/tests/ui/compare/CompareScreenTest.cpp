@@ -3,6 +3,7 @@
 #include "ui/compare/CompareViewModel.h"
 
 #include "../SubjectScreensFixture.h"
+#include "../SubjectViewsSupport.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
 #include "data/repository/ScheduleRepository.h"
@@ -23,37 +24,13 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::QmlHarness;
 using test::runTask;
+using test::shownItems;
+using test::shownTexts;
 using test::waitUntil;
 
 const Group ivt1{1187, u"1бИВТ1"_s};
 const Group ivt2{1188, u"1бИВТ2"_s};
 
-// The shown items of that name under `root`, in the order of their tops.
-QList<QQuickItem *> shownItems(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> items;
-    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible())
-            return;
-        if (item->objectName() == objectName)
-            items.append(item);
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(root);
-    std::stable_sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
-    });
-    return items;
-}
-
-QStringList shownTexts(QQuickItem *root, const QString &objectName)
-{
-    QStringList texts;
-    for (QQuickItem *item : shownItems(root, objectName))
-        texts.append(item->property("text").toString());
-    return texts;
-}
 
 QRectF sceneRect(QQuickItem *item)
 {

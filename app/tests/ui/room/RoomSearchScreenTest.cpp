@@ -4,6 +4,7 @@
 #include "ui/room/RoomSearchViewModel.h"
 
 #include "../SubjectScreensFixture.h"
+#include "../SubjectViewsSupport.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
 #include "ui/strings/Strings.h"
@@ -21,6 +22,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using test::QmlHarness;
+using test::shownItems;
+using test::shownTexts;
 using test::waitUntil;
 
 const QString SEARCH = u"/api/rooms/search"_s;
@@ -35,32 +38,6 @@ RoomSearchScreen {
 }
 )";
 
-// The shown items of that name under `root`, in the order of their tops.
-QList<QQuickItem *> shownItems(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> items;
-    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible())
-            return;
-        if (item->objectName() == objectName)
-            items.append(item);
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(root);
-    std::stable_sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
-    });
-    return items;
-}
-
-QStringList shownTexts(QQuickItem *root, const QString &objectName)
-{
-    QStringList texts;
-    for (QQuickItem *item : shownItems(root, objectName))
-        texts.append(item->property("text").toString());
-    return texts;
-}
 
 Lesson lesson(const QString &room, const QString &time, Frequency frequency = Frequency::WEEKLY)
 {
