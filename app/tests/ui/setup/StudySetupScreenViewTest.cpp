@@ -3,7 +3,7 @@
 // loads, Apply on the last step, and the end of the picker once per apply that found data.
 #include "../../di/ContainerFixture.h"
 
-#include "PendingCall.h"
+#include "StudySetupCalls.h"
 #include "QmlHarness.h"
 #include "platform/failures/Failures.h"
 #include "ui/setup/StudySetupViewModel.h"
@@ -48,24 +48,12 @@ StudySetupScreen {
 }
 )";
 
-class StudySetupScreenViewTest : public test::ContainerFixture {
+class StudySetupScreenViewTest : public test::ContainerFixture, protected test::StudySetupCalls {
 protected:
     void SetUp() override
     {
         ContainerFixture::SetUp();
-        viewModel = std::make_unique<StudySetupViewModel>(
-            [this]() {
-                levelCalls.emplaceBack();
-                return levelCalls.last().pending->wait();
-            },
-            [this](qint32 levelId) {
-                selectorCalls.emplaceBack(levelId);
-                return selectorCalls.last().pending->wait();
-            },
-            [this](StudySetupState state) {
-                loadCalls.emplaceBack(std::move(state));
-                return loadCalls.last().pending->wait();
-            });
+        viewModel = makeViewModel();
         harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = AppLanguage::EN});
         screen = harness->loadText(picker, {{u"viewModel"_s, QVariant::fromValue<QObject *>(viewModel.get())}});
         ASSERT_NE(screen, nullptr);
@@ -129,9 +117,6 @@ protected:
     }
 
     const Strings en = stringsEn();
-    QList<Call<int, QList<EducationLevel>>> levelCalls;
-    QList<Call<qint32, StudySelectors>> selectorCalls;
-    QList<Call<StudySetupState, bool>> loadCalls;
     std::unique_ptr<StudySetupViewModel> viewModel;
     std::unique_ptr<QmlHarness> harness;
     QObject *screen = nullptr;

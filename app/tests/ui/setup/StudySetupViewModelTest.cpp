@@ -2,7 +2,7 @@
 
 #include "../../data/model/ModelTestSupport.h"
 #include "AsyncTestSupport.h"
-#include "PendingCall.h"
+#include "StudySetupCalls.h"
 #include "platform/failures/Failures.h"
 
 #include <gtest/gtest.h>
@@ -38,23 +38,11 @@ const StudySelectors bachelorChoices{{{27, u"2025/2026"_s}, {26, u"2024/2025"_s}
 const StudySelectors masterChoices{{{31, u"2025/2026"_s}}, {StudyForm::DAY}, {{84, u"м-ЭК"_s}}, {course(1)}};
 
 // A picker whose three operations wait for the test to answer them.
-class StudySetupViewModelTest : public ::testing::Test {
+class StudySetupViewModelTest : public ::testing::Test, protected test::StudySetupCalls {
 protected:
     void SetUp() override
     {
-        viewModel = std::make_unique<StudySetupViewModel>(
-            [this]() {
-                levelCalls.emplaceBack();
-                return levelCalls.last().pending->wait();
-            },
-            [this](qint32 levelId) {
-                selectorCalls.emplaceBack(levelId);
-                return selectorCalls.last().pending->wait();
-            },
-            [this](StudySetupState state) {
-                loadCalls.emplaceBack(std::move(state));
-                return loadCalls.last().pending->wait();
-            });
+        viewModel = makeViewModel();
     }
 
     [[nodiscard]] StudySetupState state() const { return viewModel->state(); }
@@ -95,9 +83,6 @@ protected:
         waitUntil([&] { return !state().isLoading; });
     }
 
-    QList<Call<int, QList<EducationLevel>>> levelCalls;
-    QList<Call<qint32, StudySelectors>> selectorCalls;
-    QList<Call<StudySetupState, bool>> loadCalls;
     std::unique_ptr<StudySetupViewModel> viewModel;
 };
 
