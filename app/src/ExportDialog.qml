@@ -84,6 +84,8 @@ Dialog {
             Button {
                 objectName: "exportDismiss"
                 flat: true
+                // The texts as they stand, not in the style's capitals.
+                font.capitalization: Font.MixedCase
                 text: exportModel.dismissLabel
                 Material.foreground: Theme.colorScheme.primary
                 onClicked: dialog.dismiss()
@@ -91,6 +93,7 @@ Dialog {
             Button {
                 objectName: "exportConfirm"
                 flat: true
+                font.capitalization: Font.MixedCase
                 text: exportModel.confirmLabel
                 Material.foreground: Theme.colorScheme.primary
                 onClicked: exportModel.confirm()
