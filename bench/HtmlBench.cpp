@@ -5,6 +5,7 @@
 // readers and compared with gumbo's bare parse of the same page: the readers should stay within a
 // small factor of it.
 #include "data/parser/CalendarParser.h"
+#include "BuildPaths.h"
 #include "data/parser/CurriculumParser.h"
 #include "data/parser/ExamScheduleParser.h"
 #include "data/parser/ScheduleParser.h"

@@ -1,4 +1,5 @@
 #include "platform/http/HttpClient.h"
+#include "BuildPaths.h"
 #include "AsyncTestSupport.h"
 #include "DemoSiteFixture.h"
 #include "platform/async/RunBlocking.h"

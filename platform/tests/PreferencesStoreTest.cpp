@@ -1,4 +1,5 @@
 #include "platform/prefs/PreferencesStore.h"
+#include "BuildPaths.h"
 #include "AsyncTestSupport.h"
 #include "platform/async/Scope.h"
 #include "platform/failures/Failures.h"

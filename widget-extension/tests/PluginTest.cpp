@@ -1,6 +1,7 @@
 // The built plug-in as the widget host meets it: loaded by path, asked for its widget, and carrying
 // nothing of the application.
 #include "WidgetTestSupport.h"
+#include "BuildPaths.h"
 
 #include "platform/ios/widgetkit/WidgetExtension.h"
 

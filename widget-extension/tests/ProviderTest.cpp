@@ -1,6 +1,7 @@
 // The widget's timeline from the widget file: what is current now is shown at once, every later entry
 // at its own instant, and no usable file gives the placeholder.
 #include "Provider.h"
+#include "BuildPaths.h"
 #include "WidgetTestSupport.h"
 
 #include <QFile>

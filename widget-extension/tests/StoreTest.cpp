@@ -1,5 +1,6 @@
 // Finding the widget file: the group named in the extension's own profile, then that group's container.
 #include "Store.h"
+#include "BuildPaths.h"
 #include "WidgetTestSupport.h"
 
 #include <QDir>

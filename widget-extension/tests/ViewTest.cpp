@@ -2,6 +2,7 @@
 // by the stand-in host at a pinned instant, and the entry drawn in a family and appearance; checked by
 // what shows (texts, visibility, colours, pixels).
 #include "QuickTestSupport.h"
+#include "BuildPaths.h"
 #include "WidgetTestSupport.h"
 
 #include "WidgetHost.h"

@@ -1,5 +1,6 @@
 // The widget file's strict reading: the file as the application writes it, then one change at a time.
 #include "WidgetFile.h"
+#include "BuildPaths.h"
 #include "WidgetTestSupport.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 // Crash records: what the two handlers leave in the file, and how the next start takes it.
 #include "../di/ContainerFixture.h"
+#include "BuildPaths.h"
 #include "FileTestSupport.h"
 #include "data/analytics/AnalyticsClient.h"
 #include "launcher/CrashRecords.h"

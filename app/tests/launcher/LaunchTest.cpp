@@ -1,5 +1,6 @@
 // Start-up: the argument vector, the delegate's window, and the launched program as a person sees it.
 #include "launcher/AppDelegate.h"
+#include "BuildPaths.h"
 #include "platform/ios/uikit/UIKit.h"
 #include "ui/strings/Strings.h"
 

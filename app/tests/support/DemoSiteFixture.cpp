@@ -1,4 +1,5 @@
 #include "DemoSiteFixture.h"
+#include "BuildPaths.h"
 
 namespace vintari::test {
 

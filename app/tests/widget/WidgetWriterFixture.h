@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/tests/di/ContainerFixture.h"
+#include "BuildPaths.h"
 
 #include "PlatformValues.h"
 #include "data/repository/CalendarRepository.h"

@@ -1,4 +1,5 @@
 #include "platform/ios/uikit/UIKit.h"
+#include "BuildPaths.h"
 #include "platform/ios/uikit/UIKitTesting.h"
 
 #include "AsyncTestSupport.h"

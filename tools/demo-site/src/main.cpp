@@ -1,5 +1,6 @@
 // vintari-demo-site: the local stand-in of the timetable site and the backend, for scripts/run.
 #include "DemoSite.h"
+#include "BuildPaths.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // The demo site serves its manifests, injects faults and records what it was asked.
 #include "DemoSiteFixture.h"
+#include "BuildPaths.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FixturePairs.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/model/ModelJson.h"
+#include "BuildPaths.h"
 #include "platform/json/JsonCodec.h"
 
 #include <gtest/gtest.h>

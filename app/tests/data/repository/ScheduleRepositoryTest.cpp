@@ -1,4 +1,5 @@
 #include "data/repository/ScheduleRepository.h"
+#include "BuildPaths.h"
 
 #include "../model/ModelTestSupport.h"
 #include "AsyncTestSupport.h"

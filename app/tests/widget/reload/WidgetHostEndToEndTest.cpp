@@ -2,6 +2,7 @@
 // and prints every timeline it takes; the application's writer writes the widget file and asks for the
 // reload; the host takes a new timeline that carries the written file.
 #include "app/tests/widget/WidgetWriterFixture.h"
+#include "BuildPaths.h"
 
 #include "platform/ios/widgetkit/WidgetCenter.h"
 
