@@ -58,13 +58,20 @@ function(vintari_add_tests target)
         VINTARI_SOURCE_DIR "${PROJECT_SOURCE_DIR}"
         VINTARI_DEMO_FIXTURES "${PROJECT_SOURCE_DIR}/tools/demo-site/fixtures"
         ${ARG_PATHS})
-    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${VINTARI_TEST_ENVIRONMENT}")
+    set_target_properties(${target} PROPERTIES
+        CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/cmake/run-test;${VINTARI_TEST_ENVIRONMENT}")
+    # A GUI test takes one virtual display for itself (a resource of scripts/test's ctest run).
+    set(resources)
+    if(ARG_GUI)
+        set(resources RESOURCE_GROUPS displays:1)
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES
             LABELS ${ARG_LABEL}
-            TIMEOUT 120)
+            TIMEOUT 120
+            ${resources})
 endfunction()
 
 # Sources of one folder tree, so that a new file joins its target without editing CMake files.

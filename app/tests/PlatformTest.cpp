@@ -1,3 +1,4 @@
+#include "WindowWaits.h"
 #include "Platform.h"
 
 #include "AsyncTestSupport.h"
@@ -90,7 +91,7 @@ TEST_F(PlatformTest, ASharedTextReplacesItsFileAndShowsTheSheetFromTheRootContro
     const auto root = ios::UIViewController::create();
     window->setRootViewController(root);
     window->makeKeyAndVisible();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->quickWindow()));
+    ASSERT_TRUE(vintari::test::waitUntilExposed(window->quickWindow()));
     const QString path = ios::NSTemporaryDirectory() + "1бИВТ1.ics";
     put(path, "an older calendar, longer than the new one");
 

@@ -355,15 +355,17 @@ TEST(AsyncTime, WithTimeoutRaisesTimeoutFailureAndNeverCancelled)
     struct Case {
         const char *name;
         std::chrono::milliseconds work;
+        // Far longer than the work where the work must end first, however slow the machine.
+        std::chrono::milliseconds timeout;
         bool callerCancelled;
         bool workFails;
         Outcome expected;
     };
     const Case cases[] = {
-        {"ends in time", 1ms, false, false, Outcome::Value},
-        {"runs out of time", 1h, false, false, Outcome::Timeout},
-        {"caller cancelled first", 1h, true, false, Outcome::Cancelled},
-        {"fails in time", 1ms, false, true, Outcome::OwnFailure},
+        {"ends in time", 1ms, 1h, false, false, Outcome::Value},
+        {"runs out of time", 1h, 20ms, false, false, Outcome::Timeout},
+        {"caller cancelled first", 1h, 1h, true, false, Outcome::Cancelled},
+        {"fails in time", 1ms, 1h, false, true, Outcome::OwnFailure},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,7 +382,7 @@ TEST(AsyncTime, WithTimeoutRaisesTimeoutFailureAndNeverCancelled)
             };
             try {
                 const int value =
-                    co_await withTimeout(c.callerCancelled ? 1h : 20ms, work(c.work, c.workFails));
+                    co_await withTimeout(c.timeout, work(c.work, c.workFails));
                 outcome = value == 5 ? Outcome::Value : Outcome::OwnFailure;
             } catch (const Cancelled &) {
                 outcome = Outcome::Cancelled;

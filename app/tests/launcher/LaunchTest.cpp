@@ -1,4 +1,5 @@
 // Start-up: the argument vector, the delegate's window, and the launched program as a person sees it.
+#include "WindowWaits.h"
 #include "launcher/AppDelegate.h"
 #include "BuildPaths.h"
 #include "platform/ios/uikit/UIKit.h"
@@ -41,7 +42,7 @@ TEST(AppDelegate, BuildsTheKeyWindowAndAnswersTrueWhateverTheOptions)
         ASSERT_NE(delegate.window(), nullptr);
         EXPECT_TRUE(delegate.window()->isKeyWindow());
         QQuickWindow *window = delegate.window()->quickWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(test::waitUntilExposed(window));
         EXPECT_EQ(window->size(), QSize(390, 844));
     }
 }

@@ -197,7 +197,7 @@ TEST_F(TabShellViewTest, FirstLaunchShowsTheGroupPickerWithoutBarOrPadding)
 TEST_F(TabShellViewTest, TheSplashShowsUntilTheWeekIsThereThenTheScheduleWithItsTabMarked)
 {
     follow();
-    site().setFault({.prefix = u"/tplan/"_s, .delayMs = 1500});
+    site().setFault({.prefix = u"/tplan/"_s, .held = true});
     showApp();
     ASSERT_TRUE(harness->isShown(u"splashIcon"_s));
     const QRectF icon = harness->geometry(u"splashIcon"_s);
@@ -209,6 +209,8 @@ TEST_F(TabShellViewTest, TheSplashShowsUntilTheWeekIsThereThenTheScheduleWithIts
     EXPECT_NEAR((icon.top() + spinner.bottom()) / 2, QmlHarness::HEIGHT / 2.0, 0.5);
     EXPECT_FALSE(harness->find(u"bottomBar"_s));
 
+    site().clearFaults();
+    site().release();
     waitForSchedule();
     EXPECT_FALSE(harness->find(u"splashIcon"_s));
     ASSERT_TRUE(harness->isShown(u"bottomBar"_s));

@@ -1,4 +1,5 @@
 #include "QmlHarness.h"
+#include "WindowWaits.h"
 
 #include "QuickTestSupport.h"
 #include "ui/QmlEngine.h"
@@ -234,7 +235,7 @@ QObject *QmlHarness::show(QQmlComponent &component, const QVariantMap &propertie
         root_->setProperty("parent", QVariant::fromValue(content));
     }
     window_.show();
-    if (!QTest::qWaitForWindowExposed(&window_))
+    if (!waitUntilExposed(&window_))
         ADD_FAILURE() << "The harness window was never shown";
     settle();
     return root_;
@@ -323,8 +324,7 @@ void QmlHarness::drag(QPoint from, QPoint by)
 
 void QmlHarness::type(QQuickItem *item, const QString &text)
 {
-    window_.requestActivate();
-    if (!QTest::qWaitForWindowActive(&window_)) {
+    if (!activateAndWait(&window_)) {
         ADD_FAILURE() << "The harness window never became active";
         return;
     }

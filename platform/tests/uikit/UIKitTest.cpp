@@ -1,3 +1,4 @@
+#include "WindowWaits.h"
 #include "platform/ios/uikit/UIKit.h"
 #include "BuildPaths.h"
 #include "platform/ios/uikit/UIKitTesting.h"
@@ -33,7 +34,7 @@ protected:
     void show()
     {
         window_->makeKeyAndVisible();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_->quickWindow()));
+        ASSERT_TRUE(vintari::test::waitUntilExposed(window_->quickWindow()));
     }
 
     QQuickItem *waitForItem(const QString &objectName)

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -167,6 +168,8 @@ struct DemoSite::Impl {
     // race the process's exit when a test ends right after stopping the site.
     std::thread thread;
     QEventLoop *loop = nullptr;
+    // The answers of held faults, until release(); touched on the site's thread only.
+    QList<std::function<void()>> heldAnswers;
 
     void loadRoutes(const QString &fixtureDir);
     std::optional<Fault> faultFor(const QString &path) const;
@@ -383,7 +386,17 @@ bool Server::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket
         QMutexLocker lock(&site_->mutex);
         site_->log.append(recorded);
     }
-    site_->send(socket, site_->answer(request, recorded), site_->faultFor(path));
+    const std::optional<Fault> fault = site_->faultFor(path);
+    if (fault && fault->held) {
+        // Answered on release(), as the fault then in force for the path says.
+        site_->heldAnswers.append([site = site_, guard = QPointer<QTcpSocket>(socket), path,
+                                   answer = site_->answer(request, recorded)]() {
+            if (guard)
+                site->send(guard, answer, site->faultFor(path));
+        });
+        return true;
+    }
+    site_->send(socket, site_->answer(request, recorded), fault);
     return true;
 }
 
@@ -458,6 +471,17 @@ void DemoSite::clearFaults()
 {
     QMutexLocker lock(&d->mutex);
     d->faults.clear();
+}
+
+void DemoSite::release()
+{
+    if (!d->thread.joinable())
+        return;
+    QMetaObject::invokeMethod(d->loop, [impl = d.get()] {
+        const auto held = std::exchange(impl->heldAnswers, {});
+        for (const auto &answer : held)
+            answer();
+    }, Qt::QueuedConnection);
 }
 
 QList<RecordedRequest> DemoSite::requests() const

@@ -21,6 +21,7 @@ struct Fault {
     int cutAfter = -1;               // body bytes sent before the connection is dropped; -1: all
     int trickleMs = 0;               // body sent one byte at a time, this many ms apart
     bool noReason = false;           // status line without a reason phrase
+    bool held = false;               // no answer until release(): a request that stays under way
     std::optional<QByteArray> body;  // replaces the route's body
 };
 
@@ -56,6 +57,9 @@ public:
     void setFault(const Fault &fault);
     void clearFault(const QString &prefix);
     void clearFaults();
+    // Sends the answers that held faults kept back, each as the fault now in force for its path says
+    // (none: the route's own answer).
+    void release();
 
     [[nodiscard]] QList<RecordedRequest> requests() const;
     // Requests whose method and path are exactly these.

@@ -1,5 +1,6 @@
 // The modal sheet as a person uses it: it asks its owner to close it and never closes by itself; it is as
 // tall as its content until the window runs out, then the content scrolls.
+#include "WindowWaits.h"
 #include "QmlHarness.h"
 
 #include <QQuickItem>
@@ -75,8 +76,7 @@ TEST(BottomSheet, everyWayOfDismissingAsksTheOwnerOnceAndTheSheetStaysOpen)
         {"escape key",
          [](QmlHarness &h, QRectF) {
              // Keys reach only the active window, and the sheet has the focus in it.
-             h.window().requestActivate();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&h.window()));
+             ASSERT_TRUE(activateAndWait(&h.window()));
              QTest::keyClick(&h.window(), Qt::Key_Escape);
          },
          1},

@@ -1,5 +1,6 @@
 // The date picker dialog as a person uses it: the month in the locale's language and week, a tapped day
 // confirmed as the milliseconds of its UTC midnight, and the ways to leave it unanswered.
+#include "WindowWaits.h"
 #include "QmlHarness.h"
 
 #include <QQuickItem>
@@ -102,8 +103,7 @@ TEST(DatePickerDialog, confirmsTheTappedDayAndLeavesUnansweredOtherwise)
         SCOPED_TRACE(way);
         QmlHarness harness;
         ASSERT_NE(harness.loadText(pickerOn(u"ru-RU"_s, QString::number(20'514 * DAY))), nullptr);
-        harness.window().requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.window()));
+        ASSERT_TRUE(activateAndWait(&harness.window()));
         if (QByteArray(way) == "button")
             tap(harness, u"pickerDismiss"_s);
         else if (QByteArray(way) == "outside")

@@ -1,4 +1,5 @@
 // The dropdown menu as a person uses it: where it opens, what it lists, and that it only asks its owner.
+#include "WindowWaits.h"
 #include "QmlHarness.h"
 
 #include <QQuickItem>
@@ -87,8 +88,7 @@ TEST(DropdownMenu, reportsTheChosenItemAndDismissalsButNeverClosesByItself)
     harness.settle();
     EXPECT_EQ(dismiss.size(), 1);
 
-    harness.window().requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.window()));
+    ASSERT_TRUE(activateAndWait(&harness.window()));
     QTest::keyClick(&harness.window(), Qt::Key_Escape);
     harness.settle();
     EXPECT_EQ(dismiss.size(), 2);

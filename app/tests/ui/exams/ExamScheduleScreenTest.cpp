@@ -149,7 +149,7 @@ TEST_F(ExamScheduleScreenTest, AFirstOpeningShowsNothingWhileLoadingThenTheListU
 {
     const Strings ru = stringsRu();
     follow(economics);
-    site().setFault({.prefix = u"/tplan/tasks/tableFiller.php"_s, .delayMs = 1500});
+    site().setFault({.prefix = u"/tplan/tasks/tableFiller.php"_s, .held = true});
     ASSERT_NE(show(), nullptr);
 
     waitUntil([&] { return holder->isLoading().value(); });
@@ -160,6 +160,8 @@ TEST_F(ExamScheduleScreenTest, AFirstOpeningShowsNothingWhileLoadingThenTheListU
     EXPECT_FALSE(refreshButton()->isEnabled());
     EXPECT_EQ(harness->text(u"examTitle"_s), ru.examScheduleTitle);
     EXPECT_EQ(harness->text(u"examGroupName"_s), u"2бЭК1"_s);
+    site().clearFaults();
+    site().release();
 
     waitForShown(u"examCard3"_s);
     EXPECT_TRUE(refreshButton()->isEnabled());
@@ -203,7 +205,7 @@ TEST_F(ExamScheduleScreenTest, TheRefreshButtonWaitsForARunningRefreshWhileTheLi
     waitForShown(u"examCard0"_s);
     EXPECT_TRUE(refreshButton()->isEnabled());
 
-    site().setFault({.prefix = u"/tplan/tasks/tableFiller.php"_s, .delayMs = 1500});
+    site().setFault({.prefix = u"/tplan/tasks/tableFiller.php"_s, .held = true});
     tap(u"examRefresh"_s);
     waitUntil([&] { return holder->isLoading().value(); });
     harness->settle();
@@ -211,6 +213,8 @@ TEST_F(ExamScheduleScreenTest, TheRefreshButtonWaitsForARunningRefreshWhileTheLi
     EXPECT_TRUE(shows(u"examCard0"_s));
     EXPECT_EQ(harness->find(u"examCard0"_s)->findChild<QQuickItem *>(u"examSubject"_s)->property("text").toString(),
               u"Из памяти"_s);
+    site().clearFaults();
+    site().release();
 
     waitUntil([&] { return !holder->isLoading().value(); });
     waitForShown(u"examCard3"_s);

@@ -92,7 +92,7 @@ protected:
 
 TEST_F(GroupSelectionScreenTest, WhileALoadRunsOnlyTheIndicatorShowsBelowTheSearchField)
 {
-    site().setFault({.prefix = SITE_GROUPS, .delayMs = 1500});
+    site().setFault({.prefix = SITE_GROUPS, .held = true});
     show();
     harness->settle();
     EXPECT_TRUE(shows(*harness, u"pickerLoading"_s));
@@ -101,6 +101,8 @@ TEST_F(GroupSelectionScreenTest, WhileALoadRunsOnlyTheIndicatorShowsBelowTheSear
     EXPECT_FALSE(shows(*harness, u"emptyListHint"_s));
     EXPECT_FALSE(shows(*harness, u"pickerError"_s));
 
+    site().clearFaults();
+    site().release();
     waitForList();
     EXPECT_FALSE(shows(*harness, u"pickerLoading"_s));
     EXPECT_TRUE(shows(*harness, u"subjectItem"_s));

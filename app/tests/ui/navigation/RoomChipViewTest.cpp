@@ -75,7 +75,7 @@ protected:
 TEST_F(RoomChipViewTest, AChipTurnsIntoARouteButtonOnceTheNavigatorKnowsItsFirstRoom)
 {
     // Held back, so that the chips are seen before the answer.
-    site().setFault({.prefix = knownPath, .delayMs = 2000});
+    site().setFault({.prefix = knownPath, .held = true});
     harness = std::make_unique<QmlHarness>();
     QObject *view = harness->loadText(badges);
     ASSERT_NE(view, nullptr);
@@ -91,6 +91,8 @@ TEST_F(RoomChipViewTest, AChipTurnsIntoARouteButtonOnceTheNavigatorKnowsItsFirst
     tap(u"known"_s);
     EXPECT_EQ(view->property("routedTo").toString(), QString()) << "no route before the answer";
 
+    site().clearFaults();
+    site().release();
     waitForAnswer();
     EXPECT_EQ(fillOf(u"known"_s), routable);
     EXPECT_TRUE(footprintsShown(u"known"_s));

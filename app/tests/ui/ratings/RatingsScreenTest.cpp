@@ -130,7 +130,7 @@ protected:
 
 TEST_F(RatingsScreenTest, TheFirstOpeningWaitsForThirtyDaysAndTheChosenPeriodComesBackNextTime)
 {
-    site().setFault({.prefix = u"/api/ratings"_s, .delayMs = 4000});
+    site().setFault({.prefix = u"/api/ratings"_s, .held = true});
     open();
     EXPECT_EQ(selectedPeriod(), 2);
     EXPECT_TRUE(harness->isShown(u"ratingsProgress"_s));
@@ -138,6 +138,8 @@ TEST_F(RatingsScreenTest, TheFirstOpeningWaitsForThirtyDaysAndTheChosenPeriodCom
     EXPECT_EQ(harness->text(u"ratingsTitle"_s), stringsRu().text(u"ratingsMenu"_s));
     EXPECT_FALSE(harness->isShown(u"ratingsBack"_s)) << "no back arrow without a back action";
 
+    site().clearFaults();
+    site().release();
     waitForSections();
     EXPECT_FALSE(harness->isShown(u"ratingsProgress"_s));
     EXPECT_EQ(labelsUnder(u"ratingsGroupsCard"_s, u"groupRow"_s),
@@ -160,10 +162,12 @@ TEST_F(RatingsScreenTest, TheFirstOpeningWaitsForThirtyDaysAndTheChosenPeriodCom
     EXPECT_TRUE(harness->isShown(u"ratingsDonorsTitle"_s));
     EXPECT_EQ(shownUnder(u"ratingsDonors"_s, u"donorChip"_s).size(), 2);
 
-    site().setFault({.prefix = u"/api/ratings"_s, .delayMs = 4000});
+    site().setFault({.prefix = u"/api/ratings"_s, .held = true});
     open();
     EXPECT_EQ(selectedPeriod(), 1) << "the period chosen last is chosen again";
     EXPECT_TRUE(harness->isShown(u"ratingsProgress"_s)) << "each opening asks again";
+    site().clearFaults();
+    site().release();
     waitForSections();
 }
 
@@ -174,7 +178,7 @@ TEST_F(RatingsScreenTest, ASwitchDimsTheSectionsButNotTheDonorsAndALeftPeriodNev
     waitUntil([&] { return harness->isShown(u"ratingsDonorsTitle"_s); });
     harness->settle();
 
-    site().setFault({.prefix = u"/api/ratings"_s, .delayMs = 3000});
+    site().setFault({.prefix = u"/api/ratings"_s, .held = true});
     tapPeriod(2);
     harness->settle();
     EXPECT_EQ(selectedPeriod(), 2);
@@ -184,6 +188,8 @@ TEST_F(RatingsScreenTest, ASwitchDimsTheSectionsButNotTheDonorsAndALeftPeriodNev
 
     // 30 days are still on their way when 1 day is chosen: their groups must never show.
     tapPeriod(0);
+    site().clearFaults();
+    site().release();
     bool thirtyShown = false;
     waitUntil([&] {
         thirtyShown = thirtyShown || labelsUnder(u"ratingsGroupsCard"_s, u"groupRow"_s).contains(u"3пПИ1"_s);

@@ -201,8 +201,8 @@ TEST_F(ScheduleScreenTest, ATeacherHasNoParityLineAndAGroupsFollowsTheShownDay)
 TEST_F(ScheduleScreenTest, WithoutAStoredWeekTheLoadThenItsFailureThenARetryTakeThePagersPlace)
 {
     follow(IVT1);
-    site().setFault({.prefix = u"/api/groups/1187/schedule"_s, .delayMs = 1500});
-    site().setFault({.prefix = u"/tplan/"_s, .delayMs = 1500});
+    site().setFault({.prefix = u"/api/groups/1187/schedule"_s, .held = true});
+    site().setFault({.prefix = u"/tplan/"_s, .held = true});
     show();
     waitShown(u"scheduleLoading"_s);
     // The notices stand above the main area: here the calendar is missing.
@@ -212,6 +212,7 @@ TEST_F(ScheduleScreenTest, WithoutAStoredWeekTheLoadThenItsFailureThenARetryTake
 
     site().setFault({.prefix = u"/api/groups/1187/schedule"_s, .status = 500});
     site().setFault({.prefix = u"/tplan/"_s, .status = 500});
+    site().release();
     waitShown(u"scheduleError"_s);
     EXPECT_FALSE(harness->isShown(u"scheduleLoading"_s));
     EXPECT_FALSE(harness->text(u"scheduleErrorText"_s).isEmpty());

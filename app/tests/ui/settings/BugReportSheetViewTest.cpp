@@ -178,7 +178,7 @@ TEST_F(BugReportSheetViewTest, AFailedReportShowsTheLineAndKeepsTheTexts)
 
 TEST_F(BugReportSheetViewTest, ClosedWhileSendingItReopensOnTheOutcomeWithAFreshForm)
 {
-    site().setFault({.prefix = u"/api/_events"_s, .delayMs = 1500});
+    site().setFault({.prefix = u"/api/_events"_s, .held = true});
     showSheet();
     fill(u"Пропало расписание"_s, u"  "_s);
     tap(u"bugReportSend"_s);
@@ -187,6 +187,8 @@ TEST_F(BugReportSheetViewTest, ClosedWhileSendingItReopensOnTheOutcomeWithAFresh
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(dismissals(), 1);
     EXPECT_EQ(viewModel->bugReportState().value(), std::nullopt) << "closing resets the state";
+    site().clearFaults();
+    site().release();
 
     // The report goes on and leaves its outcome; the sheet opened again shows it, then closes.
     waitUntil([&] { return viewModel->bugReportState().value().has_value(); });

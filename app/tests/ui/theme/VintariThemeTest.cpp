@@ -1,4 +1,5 @@
 // The root theme on screen: what a probe inside it is painted with, and what stock controls are told.
+#include "WindowWaits.h"
 #include "ui/theme/Theme.h"
 
 #include "platform/ios/uikit/UITraitCollection.h"
@@ -69,7 +70,7 @@ VintariTheme {
             m_probe = m_root->findChild<QQuickItem *>(u"probe"_s);
         }
         m_window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        EXPECT_TRUE(test::waitUntilExposed(&m_window));
     }
 
     ~ThemedProbe()
