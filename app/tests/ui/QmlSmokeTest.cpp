@@ -1,7 +1,8 @@
 // Every view of the QML module loads with its fixture properties without a single QML warning or error,
 // and draws no text or control outside the window or outside the card or panel that holds it, in
-// Russian and in Arabic (right to left). With VINTARI_SCREENS_DIR set, each row is also drawn to "<name>.png" there (Russian, dark), beside
-// "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
+// Russian and in Arabic (right to left). With VINTARI_SCREENS_DIR set, each row is also drawn to
+// "<name>.png" there (Russian, dark), beside "<name>.light.png", "<name>.ar.png", "<name>.ar.light.png"
+// and, for the longest words, "<name>.fr.light.png" (scripts/screens).
 #include "../di/ContainerFixture.h"
 #include "DrawnBounds.h"
 #include "QmlHarness.h"
@@ -1785,7 +1786,8 @@ protected:
         };
         for (const Variant &variant :
              {Variant{"", AppLanguage::RU, ThemeMode::DARK}, Variant{".light", AppLanguage::RU, ThemeMode::LIGHT},
-              Variant{".ar", AppLanguage::AR, ThemeMode::DARK}, Variant{".ar.light", AppLanguage::AR, ThemeMode::LIGHT}}) {
+              Variant{".ar", AppLanguage::AR, ThemeMode::DARK}, Variant{".ar.light", AppLanguage::AR, ThemeMode::LIGHT},
+              Variant{".fr.light", AppLanguage::FR, ThemeMode::LIGHT}}) {
             if (row.storedLook) {
                 test::runTask(container->settingsRepository().setLanguage(variant.language));
                 test::runTask(container->settingsRepository().setThemeMode(variant.themeMode));
