@@ -15,18 +15,26 @@ ColumnLayout {
     required property int lines
     required property date date
     required property date now
+    // The width the layout gives the block, known before the layout runs.
+    required property real lineWidth
 
     readonly property bool focused: lessonIndex === WidgetRules.focus(entry)
     readonly property string label: WidgetRules.blockLabel(snapshot, entry)
 
     spacing: 1
 
-    RowLayout {
-        spacing: 6
+    // The time with the status or the label beside it, or below it when the line has no room for both.
+    GridLayout {
+        readonly property real besideWidth: block.focused ? status.implicitWidth
+                                            : labelText.visible ? labelText.implicitWidth : 0
+        columns: time.implicitWidth + 6 + besideWidth <= block.lineWidth ? 2 : 1
+        columnSpacing: 6
+        rowSpacing: 1
         Layout.fillWidth: true
         Layout.minimumWidth: 0
 
         Text {
+            id: time
             objectName: "blockTime"
             horizontalAlignment: Text.AlignLeft
             text: block.lesson.time
@@ -34,6 +42,7 @@ ColumnLayout {
             color: block.colors.accent
         }
         Status {
+            id: status
             visible: block.focused
             Layout.fillWidth: true
             Layout.minimumWidth: 0
@@ -46,6 +55,7 @@ ColumnLayout {
             textColor: block.colors.muted
         }
         Text {
+            id: labelText
             objectName: "blockLabel"
             horizontalAlignment: Text.AlignLeft
             visible: !block.focused && block.label !== ""
@@ -73,12 +83,18 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.minimumWidth: 0
 
+        // A long room gives way with an ellipsis, leaving a third of the line to the teacher.
         Text {
             objectName: "blockRoom"
             horizontalAlignment: Text.AlignLeft
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: Math.min(implicitWidth, block.lesson.teacher === "" ? block.lineWidth
+                                                                                       : block.lineWidth * 2 / 3)
             text: block.lesson.room
             font: WidgetRules.font("footnote", true)
             color: block.colors.room
+            maximumLineCount: 1
+            elide: Text.ElideRight
         }
         Text {
             objectName: "blockTeacher"

@@ -80,17 +80,25 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
 
+                // A long room gives way with an ellipsis: the status beside it keeps its whole width, and
+                // the teacher keeps a third of the line.
                 Text {
                     objectName: "rowRoom"
                     horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: row.focused
+                    Layout.minimumWidth: 0
+                    Layout.maximumWidth: implicitWidth
+                    Layout.preferredWidth: row.focused || row.lesson.teacher === ""
+                                           ? implicitWidth : Math.min(implicitWidth, parent.width * 2 / 3)
                     text: row.lesson.room
                     font: WidgetRules.font("caption", true)
                     color: row.past ? row.colors.muted : row.colors.room
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
                 }
                 Status {
                     visible: row.focused
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
+                    Layout.minimumWidth: implicitWidth
                     snapshot: row.snapshot
                     entry: row.entry
                     lesson: row.lesson

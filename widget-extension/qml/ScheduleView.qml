@@ -162,6 +162,7 @@ Item {
                         lessonIndex: small.focusIndex + index
                         colors: view.colors
                         lines: view.widgetFamily === "systemMedium" ? 1 : 3
+                        lineWidth: small.width
                         date: view.date
                         now: view.now
                     }
@@ -261,6 +262,8 @@ Item {
                     font: WidgetRules.font("caption2")
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.floor(font.pixelSize * 0.6)
+                    // Still too long at its smallest: cut with an ellipsis inside the circle.
+                    elide: Text.ElideRight
                     color: view.foreground
                 }
             }

@@ -1,6 +1,7 @@
 // The widget as the host draws it: a widget file in the shared container, the plug-in's timeline taken
 // by the stand-in host at a pinned instant, and the entry drawn in a family and appearance; checked by
 // what shows (texts, visibility, colours, pixels).
+#include "DrawnBounds.h"
 #include "QuickTestSupport.h"
 #include "BuildPaths.h"
 #include "WidgetTestSupport.h"
@@ -347,6 +348,56 @@ TEST_F(WidgetView, ColoursComeFromThePaletteOfTheSchemeAsTheirLow32Bits)
     snapshot["light"]["surface"] = 0x00ff0000;
     scene = draw(snapshot, WidgetFamily::systemSmall);
     EXPECT_EQ(backgroundPixel(scene->grab(), WidgetFamily::systemSmall), QColor(Qt::white));
+}
+
+TEST_F(WidgetView, LongRoomsNamesAndTitlesStayInsideTheWidgetAndLeaveTheStatusWhole)
+{
+    json entry = ongoingEntry();
+    for (json &lesson : entry["lessons"]) {
+        lesson["room"] = "ауд. 2-207, ауд. 2-301 (корпус Б, третий этаж, левое крыло)";
+        lesson["teacher"] = "Константинопольский-Новосельцев Александр Владимирович";
+        lesson["subject"] = "Методология научно-исследовательской деятельности в области "
+                            "информационно-коммуникационных технологий";
+    }
+    write(snapshotWith(entry));
+    for (WidgetFamily family : allFamilies) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SCOPED_TRACE(ios::widgetFamilyName(family).toStdString()
+                         + (direction == Qt::RightToLeft ? " right to left" : ""));
+            const auto scene = draw(family, false, direction);
+            const QStringList outside = vintari::test::drawnOutsideBounds(*scene->view()->window());
+            EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
+            if (ios::isAccessoryFamily(family)) {
+                continue;
+            }
+            // The lesson in focus keeps its status whole: the label uncut, the count-down beside it. (A
+            // stack taller than the widget spills into its margins, as the system centres it.)
+            QQuickItem *container = vintari::test::findItem(scene->view()->window()->contentItem(), QStringLiteral("container"));
+            ASSERT_NE(container, nullptr);
+            const QRectF widget = container->mapRectToScene(QRectF(0, 0, container->width(), container->height()));
+            QQuickItem *label = findVisibleItem(scene->view(), QStringLiteral("statusLabel"));
+            QQuickItem *countdown = findVisibleItem(scene->view(), QStringLiteral("countdown"));
+            ASSERT_TRUE(label && countdown);
+            EXPECT_FALSE(label->property("truncated").toBool());
+            EXPECT_EQ(label->property("text").toString(), "Сейчас");
+            EXPECT_EQ(countdown->property("text").toString(), "20:00");
+            const QRectF counted = countdown->mapRectToScene(countdown->boundingRect());
+            EXPECT_TRUE(widget.contains(counted)) << vintari::test::drawn_bounds_detail::describe(counted).toStdString();
+            // The room gives way with an ellipsis at a word of its own, never cut at the edge.
+            QQuickItem *room = findVisibleItem(scene->view(), family == WidgetFamily::systemLarge ? "rowRoom" : "blockRoom");
+            ASSERT_NE(room, nullptr);
+            EXPECT_TRUE(room->property("truncated").toBool());
+            EXPECT_TRUE(widget.contains(room->mapRectToScene(room->boundingRect())));
+            // Rows and blocks, the highlight with them, stand inside the widget.
+            for (const char *name : {"row0", "row1", "block0", "block1"}) {
+                if (QQuickItem *part = findVisibleItem(scene->view(), QString::fromLatin1(name))) {
+                    const QRectF rect = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+                    EXPECT_TRUE(widget.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect))
+                        << name << " " << vintari::test::drawn_bounds_detail::describe(rect).toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST(WidgetTimer, CountsDownInMinutesUnderAnHourAndInHoursFromAnHour)

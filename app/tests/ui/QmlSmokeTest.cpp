@@ -1,7 +1,10 @@
-// Every view of the QML module loads with its fixture properties without a single QML warning or error.
-// With VINTARI_SCREENS_DIR set, each row is also drawn to "<name>.png" there (Russian, dark), beside
-// "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
+// Every view of the QML module loads with its fixture properties without a single QML warning or error,
+// and draws no text or control outside the window or outside the card or panel that holds it, in
+// Russian and in Arabic (right to left). With VINTARI_SCREENS_DIR set, each row is also drawn to
+// "<name>.png" there (Russian, dark), beside "<name>.light.png", "<name>.ar.png", "<name>.ar.light.png"
+// and, for the longest words, "<name>.fr.light.png" (scripts/screens).
 #include "../di/ContainerFixture.h"
+#include "DrawnBounds.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
 #include "GraphActions.h"
@@ -15,6 +18,7 @@
 #include "data/model/VeltTime.h"
 #include "data/model/YearTransition.h"
 #include "data/repository/ScheduleRepository.h"
+#include "data/repository/PinRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "ui/components/WeekSegments.h"
 #include "ui/icons/Drawables.h"
@@ -516,6 +520,48 @@ QVariantMap examFixture()
                                           u"лаб. 403"_s))}}};
 }
 
+// Long texts that real timetables hold: a room with its building and floor, a double-barrelled surname
+// and a course title of many words.
+const QString longRoom = u"ауд. 2-207, ауд. 2-301 (корпус Б, третий этаж, левое крыло)"_s;
+const QString longTeacher = u"Константинопольский-Новосельцев Александр Владимирович"_s;
+const QString longSubject = u"Методология научно-исследовательской деятельности в области "
+                            u"информационно-коммуникационных технологий и системного анализа сложных "
+                            u"распределённых систем"_s;
+
+// The demo site's group whose every weekday holds those texts, with its first slot shared by two lessons.
+const Group longTextsGroup{1190, u"1бИВТ3"_s};
+const Lesson longTextsLesson{u"08:30-10:00"_s, longSubject, LessonType::LAB, Frequency::WEEKLY, longRoom, longTeacher};
+
+// The long-text group followed with its week stored, the long lesson of its shared slot pinned on the day
+// shown (today, or Monday on a Sunday, which has no lessons).
+QDate longTextsDay(const AppDependencies &container)
+{
+    const QDate today = container.clock().today();
+    return today.dayOfWeek() == Qt::Sunday ? today.addDays(1) : today;
+}
+
+void followLongTexts(AppDependencies &container)
+{
+    test::runTask(container.scheduleRepository().saveSelectedSubject(
+        ScheduleSubject::FullTimeGroup{longTextsGroup.id, longTextsGroup.name}));
+    test::runTask(container.scheduleRepository().refreshSchedule(longTextsGroup.id));
+    const QDate day = longTextsDay(container);
+    const QDate monday = day.addDays(1 - day.dayOfWeek());
+    test::runTask(container.pinRepository().pinLesson(
+        LessonPin{qint32(monday.toJulianDay() - QDate(1970, 1, 1).toJulianDay()), day.dayOfWeek(),
+                  longTextsLesson.time, longTextsLesson.subject, u"g:%1"_s.arg(longTextsGroup.id)}));
+}
+
+// The schedule on the day with the long texts.
+void showLongTextsDay(QObject &view)
+{
+    const QDate day = longTextsDay(AppDependencies::instance());
+    if (day != AppDependencies::instance().clock().today()) {
+        QObject *screen = view.findChild<QObject *>(u"scheduleScreen"_s);
+        QMetaObject::invokeMethod(screen, "scrollToDate", Q_ARG(QVariant, day.toString(Qt::ISODate)));
+    }
+}
+
 // A past, a running and an upcoming lesson card at 10:45, the running one with its time left and a note,
 // the upcoming one pinned, routable and with the time until it starts.
 const char *const lessonCards = R"(
@@ -564,6 +610,43 @@ QVariantMap lessonFixture()
                           lesson(u"11:40-13:10"_s, u"Введение в профессиональную деятельность"_s,
                                  LessonType::PRACTICE, Frequency::DENOMINATOR_MONTHLY, u"ауд. 2-207"_s, {})}},
             {u"now"_s, QDateTime(QDate(2026, 3, 2), QTime(10, 45), VeltTimeZone())}};
+}
+
+// Cards with long texts: a past lesson with a room that cannot be routed, and an upcoming one, pinned and
+// routable, with the time until it starts.
+const char *const longLessonCards = R"(
+import QtQuick
+import Vintari
+
+Column {
+    required property var lessons
+    required property date now
+    padding: 16
+    spacing: 8
+    LessonCard { width: parent.width - 32; lesson: lessons[0]; showProgress: true; currentTime: now }
+    LessonCard {
+        width: parent.width - 32
+        lesson: lessons[1]
+        showProgress: true
+        currentTime: now
+        timeHint: LocalStrings.strings.timeIn + " " + LocalStrings.strings.formatDuration(55)
+        isPinned: true
+        onOpenDetails: () => {}
+        onOpenRoute: () => {}
+    }
+}
+)";
+
+QVariantMap longLessonFixture()
+{
+    QVariantMap properties = lessonFixture();
+    properties.insert(u"lessons"_s,
+                      QVariantList{QVariant::fromValue(Lesson{u"08:30-10:00"_s, longSubject, LessonType::LAB,
+                                                              Frequency::WEEKLY, longRoom, longTeacher}),
+                                   QVariant::fromValue(Lesson{u"11:40-13:10"_s, longSubject, LessonType::PRACTICE,
+                                                              Frequency::DENOMINATOR_MONTHLY, longRoom,
+                                                              longTeacher})});
+    return properties;
 }
 
 // A list under a refresh that runs: the indicator stands below the top edge.
@@ -844,6 +927,16 @@ void compareTwoGroups(QObject &view)
     CompareViewModel &compare = currentStateHolder<CompareViewModel>(view, u"CompareScheduleRoute"_s);
     test::waitUntil([&] { return compare.leftSchedule().value().has_value(); });
     compare.selectGroup(1, Group{1188, u"1бИВТ2"_s});
+    test::waitUntil([&] { return compare.rightSchedule().value().has_value() && !compare.isLoading().value(); });
+}
+
+// The followed group beside the group of long texts.
+void compareWithLongTexts(QObject &view)
+{
+    view.findChild<GraphActions *>()->open(u"CompareScheduleRoute"_s);
+    CompareViewModel &compare = currentStateHolder<CompareViewModel>(view, u"CompareScheduleRoute"_s);
+    test::waitUntil([&] { return compare.leftSchedule().value().has_value(); });
+    compare.selectGroup(1, longTextsGroup);
     test::waitUntil([&] { return compare.rightSchedule().value().has_value() && !compare.isLoading().value(); });
 }
 
@@ -1367,6 +1460,16 @@ const SmokeRow rows[] = {
     {"ScheduleGroup", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s},
     {"ScheduleExtramural", u"App.qml"_s, {}, false, {}, {}, true, followExtramural, u"dayPager"_s},
     {"ScheduleTeacher", u"App.qml"_s, {}, false, {}, {}, true, followTeacher, u"dayPager"_s},
+    // A week of long rooms, names and titles, with the pinned lesson of a shared slot.
+    {"ScheduleLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s, showLongTextsDay},
+    {"ScheduleLongTextsSheet", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
+     [](QObject &view) {
+         showLongTextsDay(view);
+         const Lesson english{longTextsLesson.time, u"Иностранный язык (английский)"_s, LessonType::PRACTICE,
+                              Frequency::WEEKLY, u"ауд. 512"_s, u"Кузнецова Е.А."_s};
+         overlaysOf(view).openSheetOn(longTextsLesson, {longTextsLesson, english},
+                                      longTextsDay(AppDependencies::instance()).toString(Qt::ISODate));
+     }},
     {"ScheduleLessonSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s, openLessonSheet},
     {"ScheduleNoteDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
      [](QObject &view) {
@@ -1394,6 +1497,7 @@ const SmokeRow rows[] = {
      },
      true, {u"onOpenDetails"_s}},
     {"LessonCards", {}, lessonFixture, true, {}, lessonCards},
+    {"LessonCardsLongTexts", {}, longLessonFixture, true, {}, longLessonCards},
     {"LessonProgressBar", u"ui/schedule/LessonProgressBar.qml"_s, [] { return QVariantMap{{u"progress"_s, 0.4}}; }},
     {"PullToRefresh", {}, {}, true, {}, pullToRefreshRow},
     {"SlideFadeSwitch", {}, {}, true, {}, slideFadeSwitchRow},
@@ -1491,6 +1595,7 @@ RatingCard {
     // The comparison: picking the second group, then the two groups side by side.
     {"AppComparePicker", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, comparePicker},
     {"AppCompare", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareTwoGroups},
+    {"AppCompareLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareWithLongTexts},
     {"ComparisonDayCard", u"ui/compare/ComparisonDayCard.qml"_s, compareDayFixture},
     {"CompareCell", u"ui/compare/CompareCell.qml"_s,
      [] {
@@ -1681,7 +1786,8 @@ protected:
         };
         for (const Variant &variant :
              {Variant{"", AppLanguage::RU, ThemeMode::DARK}, Variant{".light", AppLanguage::RU, ThemeMode::LIGHT},
-              Variant{".ar", AppLanguage::AR, ThemeMode::DARK}, Variant{".ar.light", AppLanguage::AR, ThemeMode::LIGHT}}) {
+              Variant{".ar", AppLanguage::AR, ThemeMode::DARK}, Variant{".ar.light", AppLanguage::AR, ThemeMode::LIGHT},
+              Variant{".fr.light", AppLanguage::FR, ThemeMode::LIGHT}}) {
             if (row.storedLook) {
                 test::runTask(container->settingsRepository().setLanguage(variant.language));
                 test::runTask(container->settingsRepository().setThemeMode(variant.themeMode));
@@ -1701,9 +1807,14 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings)
     const SmokeRow &row = GetParam();
     if (row.prepare)
         row.prepare(*container);
-    {
-        QmlHarness harness({.themed = row.themed});
+    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        if (row.storedLook)
+            test::runTask(container->settingsRepository().setLanguage(language));
+        QmlHarness harness({.language = language, .themed = row.themed});
         EXPECT_NE(loadRow(harness, row), nullptr);
+        const QStringList outside = test::drawnOutsideBounds(harness.window());
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
     }
     const QString folder = qEnvironmentVariable("VINTARI_SCREENS_DIR");
     if (!folder.isEmpty() && QDir().mkpath(folder))

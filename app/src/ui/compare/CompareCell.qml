@@ -19,6 +19,53 @@ Rectangle {
     clip: true
     color: background
 
+    // A subject or a room, wrapped at word boundaries. A word wider than the line makes the whole text a
+    // little smaller, down to 85% of its style's size, so that the word stays whole; only a word wider
+    // than the line even then is broken where the line ends.
+    component CellText: Text {
+        id: cellText
+        // The style's font.
+        property font styleFont
+        // The widest of the text's words, at the style's size; a hyphen ends a word, as it may end a line.
+        readonly property string widestWord: {
+            let widest = ""
+            for (const word of text.replace(/-/g, "- ").split(/\s+/))
+                if (natural.advanceWidth(word) > natural.advanceWidth(widest))
+                    widest = word
+            return widest
+        }
+        readonly property int smallestSize: Math.round(styleFont.pixelSize * 0.85)
+        // The largest size at which the widest word fits the line.
+        readonly property int fittingSize: {
+            const wide = natural.advanceWidth(widestWord)
+            if (width <= 0 || wide <= width)
+                return styleFont.pixelSize
+            const guess = Math.floor(styleFont.pixelSize * width / wide)
+            return guessed.advanceWidth(widestWord) <= width ? guess : guess - 1
+        }
+        readonly property bool wordsFit: fittingSize >= smallestSize
+
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: wordsFit ? Text.WordWrap : Text.Wrap
+        font.family: styleFont.family
+        font.pixelSize: wordsFit ? fittingSize : styleFont.pixelSize
+        font.weight: styleFont.weight
+        font.letterSpacing: styleFont.letterSpacing
+
+        FontMetrics {
+            id: natural
+            font: cellText.styleFont
+        }
+        FontMetrics {
+            id: guessed
+            font.family: cellText.styleFont.family
+            font.pixelSize: Math.max(1, Math.floor(cellText.styleFont.pixelSize * cellText.width
+                                                   / Math.max(1, natural.advanceWidth(cellText.widestWord))))
+            font.weight: cellText.styleFont.weight
+            font.letterSpacing: cellText.styleFont.letterSpacing
+        }
+    }
+
     RowLayout {
         id: content
         anchors.fill: parent
@@ -41,24 +88,20 @@ Rectangle {
                     required property var modelData
                     width: parent.width
 
-                    Text {
+                    CellText {
                         objectName: "compareCellSubject"
                         width: parent.width
                         text: entry.modelData.subject
-                        horizontalAlignment: Text.AlignLeft
-                        wrapMode: Text.Wrap
                         color: Theme.colorScheme.onSurface
-                        font: Theme.typography.bodySmall.font
+                        styleFont: Theme.typography.bodySmall.font
                     }
-                    Text {
+                    CellText {
                         objectName: "compareCellRoom"
                         width: parent.width
                         visible: entry.modelData.room !== ""
                         text: entry.modelData.room
-                        horizontalAlignment: Text.AlignLeft
-                        wrapMode: Text.Wrap
                         color: Theme.colorScheme.onSurfaceVariant
-                        font: Theme.typography.labelSmall.font
+                        styleFont: Theme.typography.labelSmall.font
                     }
                 }
             }

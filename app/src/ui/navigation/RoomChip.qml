@@ -1,5 +1,6 @@
 // A room drawn as a small chip. Given an action it becomes a coloured button with footprints that
 // opens a route to the room; without one it is grey, ignores taps and describes nothing of its own.
+// Given less width than its text takes, the text wraps at word boundaries and the chip grows taller.
 import QtQuick
 import Vintari
 
@@ -16,13 +17,22 @@ Item {
     readonly property int startPadding: openable ? 8 : 10
     readonly property int endPadding: 10
 
-    implicitWidth: content.implicitWidth + startPadding + endPadding
-    implicitHeight: 30
+    readonly property real iconSpace: openable ? 16 + 4 : 0
+
+    implicitWidth: iconSpace + Math.ceil(roomWidth.advanceWidth) + startPadding + endPadding
+    implicitHeight: Math.max(30, roomText.height + 10)
 
     Accessible.role: openable ? Accessible.Button : Accessible.StaticText
     Accessible.name: openable ? LocalStrings.strings.navHowToGet + ": " + room : ""
     Accessible.ignored: !openable
     Accessible.onPressAction: if (openable) root.onOpen()
+
+    // The room on one line, measured apart from the text, whose own measure follows its wrapping.
+    TextMetrics {
+        id: roomWidth
+        font: roomText.font
+        text: root.room
+    }
 
     PressClickable {
         objectName: "roomChipPress"
@@ -46,6 +56,7 @@ Item {
                 spacing: 4
 
                 Icon {
+                    id: footprints
                     objectName: "roomChipFootprints"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.openable
@@ -55,9 +66,13 @@ Item {
                 }
 
                 Text {
+                    id: roomText
                     objectName: "roomChipText"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(Math.ceil(roomWidth.advanceWidth), content.width - root.iconSpace)
                     text: root.room
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
                     color: root.contentColor
                     font.pixelSize: Theme.typography.labelLarge.font.pixelSize
                     font.letterSpacing: Theme.typography.labelLarge.font.letterSpacing

@@ -56,23 +56,39 @@ Item {
             anchors.topMargin: 12
             spacing: 0
 
-            RowLayout {
+            // The time, a box that takes the width left with the upcoming hint, and the room chip, centred
+            // on one line. The chip takes what the time and the hint leave; a longer room wraps inside it.
+            Item {
+                id: topRow
                 Layout.fillWidth: true
-                Layout.minimumHeight: 30
-                spacing: 0
+                implicitHeight: Math.max(30, time.implicitHeight, hintBox.implicitHeight, roomChip.visible ? roomChip.height : 0)
 
                 StyledText {
+                    id: time
                     objectName: "lessonTime"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
                     text: root.lesson.time
                     textStyle: Theme.typography.titleSmall
                     weight: 600
                     color: Theme.colorScheme.primary
                 }
                 Item {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignVCenter
+                    id: hintBox
+                    // The upcoming hint keeps its width, up to a quarter of the row, where it wraps.
+                    readonly property real hintWidth: upcomingHint.visible
+                        ? Math.min(Math.ceil(hintNaturalWidth.advanceWidth) + 16, topRow.width / 4) : 0
+                    anchors.left: time.right
+                    anchors.right: roomChip.visible ? roomChip.left : parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     implicitHeight: upcomingHint.visible ? upcomingHint.implicitHeight : 0
+                    height: implicitHeight
 
+                    TextMetrics {
+                        id: hintNaturalWidth
+                        font: upcomingHint.font
+                        text: root.timeHint
+                    }
                     StyledText {
                         id: upcomingHint
                         objectName: "lessonHintTop"
@@ -88,7 +104,12 @@ Item {
                     }
                 }
                 RoomChip {
+                    id: roomChip
                     objectName: "lessonRoom"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, Math.min(implicitWidth, topRow.width - time.implicitWidth - hintBox.hintWidth))
+                    height: implicitHeight
                     visible: root.lesson.room.length > 0
                     room: root.lesson.room
                     onOpen: root.onOpenRoute
@@ -117,16 +138,18 @@ Item {
                     id: tags
                     width: parent.width + 8
 
+                    // A cell is at least 20 high; a teacher's name wrapped onto more lines makes it taller.
                     component Cell: Item {
                         default property alias cellContent: holder.data
                         implicitWidth: holder.childrenRect.width + 8
-                        implicitHeight: 24
+                        implicitHeight: holder.height + 4
                         Item {
                             id: holder
                             anchors.left: parent.left
                             anchors.top: parent.top
                             width: childrenRect.width
-                            height: 20
+                            // From the content's own height: its place is centred in the holder.
+                            height: Math.max(20, children.length > 0 ? children[0].height : 0)
                         }
                     }
 
@@ -138,16 +161,24 @@ Item {
                             strings: root.strings
                         }
                     }
+                    // The name on one line, measured apart from the text, whose own measure follows its
+                    // wrapping.
+                    TextMetrics {
+                        id: teacherWidth
+                        font: teacher.font
+                        text: root.lesson.teacher
+                    }
                     Cell {
                         visible: root.lesson.teacher !== ""
                         StyledText {
+                            id: teacher
                             objectName: "lessonTeacher"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, tags.width - 8)
+                            width: Math.min(Math.ceil(teacherWidth.advanceWidth), tags.width - 8)
                             text: root.lesson.teacher
                             textStyle: Theme.typography.bodySmall
                             color: Theme.colorScheme.onSurfaceVariant
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                         }
                     }
                     Cell {

@@ -4,6 +4,7 @@
 
 #include "../SubjectScreensFixture.h"
 #include "../SubjectViewsSupport.h"
+#include "DrawnBounds.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
 #include "data/repository/ScheduleRepository.h"
@@ -11,6 +12,7 @@
 #include "ui/strings/Strings.h"
 
 #include <QQuickItem>
+#include <QTextLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -254,6 +256,99 @@ TEST_F(CompareScreenTest, ADayCardDrawsASharedLessonOnceAndEachSidesOwnBesideThe
     EXPECT_EQ(shownTexts(lines[2], u"compareCellBadge"_s), QStringList{}) << "no badge on a side's own cell";
     EXPECT_EQ(shownTexts(lines[1], u"compareCellRoom"_s), QStringList{u"ауд. 101"_s});
     EXPECT_EQ(shownTexts(lines[3], u"compareCellRoom"_s), QStringList{}) << "no room line without a room";
+}
+
+// A day card as the day list places it, 16 in from either side.
+const QByteArray dayCardInList = R"(
+import QtQuick
+import Vintari
+
+Item {
+    property alias dayName: card.dayName
+    property alias rows: card.rows
+    property alias bothLabel: card.bothLabel
+    property alias noLessonLabel: card.noLessonLabel
+    ComparisonDayCard {
+        id: card
+        x: 16
+        y: 16
+        width: parent.width - 32
+    }
+}
+)";
+
+// The lines the text takes when it breaks only between words, and whether every word fits the width.
+std::pair<int, bool> wordLines(const QString &text, const QFont &font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    bool fits = true;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        fits = fits && line.naturalTextWidth() <= width + 0.5;
+        ++lines;
+    }
+    layout.endLayout();
+    return {lines, fits};
+}
+
+TEST(CompareCellView, SubjectsWrapBetweenWordsAndBreakAWordOnlyWhenItIsWiderThanTheCell)
+{
+    const Strings ru = stringsRu();
+    const struct {
+        const char16_t *subject;
+        // Whether every word stays whole, at most a little smaller than the style's size.
+        bool whole;
+    } cases[] = {
+        {u"Основы программирования", true},
+        {u"Методология научно-исследовательской деятельности в области информационно-коммуникационных технологий",
+         true},
+        {u"Физика", true},
+        {u"Электроэнцефалографическиеисследованиямозговойдеятельности", false},
+    };
+    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
+        for (const auto &row : cases) {
+            const QString subject = QString::fromUtf16(row.subject);
+            SCOPED_TRACE(enumName(language).toStdString() + " " + subject.toStdString());
+            const Lesson own = lesson(u"10:10-11:40"_s, subject, u"ауд. 2-207, ауд. 2-301 (корпус Б)"_s);
+            const QList<CompareDay> days = compareDays(mondayOf({own}), mondayOf({}), WeekType::NUMERATOR, ru);
+            ASSERT_EQ(days.size(), 1);
+            QmlHarness harness({.language = language});
+            ASSERT_NE(harness.loadText(dayCardInList,
+                                   {{u"dayName"_s, days[0].dayName},
+                                    {u"rows"_s, QVariantList{QVariant::fromValue(days[0].rows[0])}},
+                                    {u"bothLabel"_s, ru.text(u"bothGroups"_s)},
+                                    {u"noLessonLabel"_s, ru.text(u"noLesson"_s)}}),
+                      nullptr);
+            const QStringList outside = test::drawnOutsideBounds(harness.window());
+            EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
+
+            QQuickItem *text = test::findVisibleItem(harness.window().contentItem(), u"compareCellSubject"_s);
+            ASSERT_NE(text, nullptr);
+            const QFont drawn = text->property("font").value<QFont>();
+            const QFont style = text->property("styleFont").value<QFont>();
+            const auto [lines, fits] = wordLines(subject, drawn, text->width());
+            EXPECT_EQ(fits, row.whole);
+            if (row.whole) {
+                // As many lines as breaks between words give: no word is split.
+                EXPECT_EQ(text->property("lineCount").toInt(), lines);
+                EXPECT_GE(drawn.pixelSize(), std::round(style.pixelSize() * 0.85));
+                EXPECT_LE(drawn.pixelSize(), style.pixelSize());
+            } else {
+                // The one word too wide even when smaller is broken over lines, at the style's size.
+                EXPECT_GE(text->property("lineCount").toInt(), 2);
+                EXPECT_EQ(drawn.pixelSize(), style.pixelSize());
+            }
+            EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5);
+            // Short subjects keep the style's size.
+            if (subject == u"Физика"_s)
+                EXPECT_EQ(drawn.pixelSize(), style.pixelSize());
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // What a person sees of a lesson card: dimmed when over, outlined with a progress bar while running,
 // the hint in one place only, the room chip, teacher and parity only when there is something to show,
 // and taps that open the details only when the card is given that action.
+#include "DrawnBounds.h"
 #include "QmlHarness.h"
 #include "data/model/Schedule.h"
 #include "data/model/VeltTime.h"
@@ -170,6 +171,53 @@ TEST(LessonCardView, ShowsOnlyTheDetailsThereAreAndMirrorsRightToLeft)
         const QRectF room = harness.geometry(u"lessonRoom"_s);
         EXPECT_EQ(rtl ? QmlHarness::WIDTH - time.right() : time.left(), 16);
         EXPECT_EQ(rtl ? room.left() : QmlHarness::WIDTH - room.right(), 12);
+    }
+}
+
+TEST(LessonCardView, ALongRoomWrapsInItsChipAfterTheTimeAndTheHintAndALongSubjectAndTeacherWrapInsideTheCard)
+{
+    const Lesson long_{.time = u"11:40-13:10"_s,
+                       .subject = u"Методология научно-исследовательской деятельности в области "
+                                  u"информационно-коммуникационных технологий и системного анализа"_s,
+                       .type = LessonType::LAB,
+                       .frequency = Frequency::NUMERATOR,
+                       .room = u"ауд. 2-207, ауд. 2-301 (корпус Б, третий этаж, левое крыло)"_s,
+                       .teacher = u"Константинопольский-Новосельцев Александр Владимирович"_s};
+    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        QmlHarness harness({.language = language});
+        ASSERT_NE(show(harness, long_,
+                       {{u"isPinned"_s, true}, {u"withRoute"_s, true}, {u"timeHint"_s, u"через 55 минут"_s}}),
+                  nullptr);
+        const QStringList outside = test::drawnOutsideBounds(harness.window());
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
+
+        // Time, hint and chip on one line in the layout's direction, the chip at the card's end.
+        const bool rtl = language == AppLanguage::AR;
+        const auto fromStart = [&](const QRectF &r) { return rtl ? QmlHarness::WIDTH - r.right() : r.left(); };
+        const auto fromEnd = [&](const QRectF &r) { return rtl ? r.left() : QmlHarness::WIDTH - r.right(); };
+        const QRectF time = harness.geometry(u"lessonTime"_s);
+        const QRectF hint = harness.geometry(u"lessonHintTop"_s);
+        const QRectF room = harness.geometry(u"lessonRoom"_s);
+        EXPECT_EQ(fromStart(time), 16);
+        EXPECT_GE(fromStart(hint), fromStart(time) + time.width());
+        EXPECT_GE(fromStart(room), fromStart(hint) + hint.width());
+        EXPECT_EQ(fromEnd(room), 12);
+        QQuickItem *roomText = harness.find(u"roomChipText"_s);
+        EXPECT_GT(roomText->property("lineCount").toInt(), 1);
+        EXPECT_FALSE(roomText->property("truncated").toBool());
+
+        // The subject wraps over the card's width; the name wraps instead of being cut; the badge shows.
+        QQuickItem *subject = harness.find(u"lessonSubject"_s);
+        EXPECT_GE(subject->property("lineCount").toInt(), 3);
+        EXPECT_EQ(fromStart(harness.geometry(u"lessonSubject"_s)), 16);
+        EXPECT_EQ(fromEnd(harness.geometry(u"lessonSubject"_s)), 12);
+        QQuickItem *teacher = harness.find(u"lessonTeacher"_s);
+        EXPECT_EQ(teacher->property("lineCount").toInt(), 2);
+        EXPECT_FALSE(teacher->property("truncated").toBool());
+        EXPECT_LE(harness.geometry(u"lessonTeacher"_s).width(), QmlHarness::WIDTH - 28);
+        EXPECT_TRUE(harness.isShown(u"lessonPinned"_s));
+        EXPECT_TRUE(harness.isShown(u"lessonFrequency"_s));
     }
 }
 
