@@ -37,7 +37,8 @@ endfunction()
 # vintari_add_tests(<target> [GUI] [WEBENGINE] LABEL <label> SOURCES <files...> LIBRARIES <libs...>
 #                   [PATHS <NAME> <path>...])
 # GUI tests get a QGuiApplication, the others a QCoreApplication; WEBENGINE (with GUI) prepares the
-# browser engine before the application object, as the program entry does. PATHS join the source and
+# windows for web views before the application object, as the program entry does (the browser engine
+# itself loads with the first web view). PATHS join the source and
 # fixture folders in the program's "BuildPaths.h".
 function(vintari_add_tests target)
     cmake_parse_arguments(ARG "GUI;WEBENGINE" "LABEL" "SOURCES;LIBRARIES;PATHS" ${ARGN})
@@ -52,7 +53,7 @@ function(vintari_add_tests target)
     endif()
     if(ARG_WEBENGINE)
         target_compile_definitions(${target} PRIVATE VINTARI_TEST_WEBENGINE)
-        target_link_libraries(${target} PRIVATE Qt6::WebEngineQuick)
+        target_link_libraries(${target} PRIVATE platform_ios_uikit)
     endif()
     vintari_build_paths(${target}
         VINTARI_SOURCE_DIR "${PROJECT_SOURCE_DIR}"
