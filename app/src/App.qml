@@ -10,6 +10,9 @@ VintariTheme {
         id: appRoot
     }
 
+    // The shell has made its first content.
+    readonly property bool firstContentReady: shell.firstContentReady
+
     themeMode: appRoot.themeMode
     customColors: appRoot.customColors
     LayoutMirroring.enabled: appRoot.rightToLeft
@@ -21,6 +24,7 @@ VintariTheme {
         color: Theme.colorScheme.background
 
         TabShell {
+            id: shell
             anchors.fill: parent
             root: appRoot
         }
