@@ -15,8 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The same white rectangle twice on a light background: on the left under the style's effect, on the
-// right with the shadow image.
+// The same white rectangle twice on a light background, far enough apart that their shadows do not
+// meet: above under the style's effect, below with the shadow image.
 QByteArray sideBySide(int elevation, int radius, int height)
 {
     return uR"(
@@ -26,11 +26,11 @@ import Vintari
 
 Rectangle {
     width: 390
-    height: 400
+    height: 844
     color: "#f4f4f4"
 
     Rectangle {
-        x: 40; y: 60; width: 140; height: %3
+        x: 125; y: 60; width: 140; height: %3
         radius: %2
         color: "white"
         layer.enabled: true
@@ -38,7 +38,7 @@ Rectangle {
     }
     Rectangle {
         id: card
-        x: 220; y: 60; width: 140; height: %3
+        x: 125; y: 460; width: 140; height: %3
         radius: %2
         color: "white"
         ElevationShadow { elevation: %1; radius: card.radius }
@@ -71,11 +71,12 @@ TEST(ElevationShadow, DrawsWhatTheStylesEffectDrawsAroundTheSameRectangle)
         const qreal scale = shown.width() / qreal(QmlHarness::WIDTH);
         int worst = 0;
         int darkest = 0;
-        // Every pixel around the rectangles, from 30 px above to 30 px below and 30 px to each side.
-        for (int y = 30; y < 60 + c.height + 30; ++y) {
-            for (int x = 10; x < 210; ++x) {
+        // Every pixel around the rectangles, as far as the shadow reaches.
+        const int reach = elevationShadowPadding(c.elevation, c.radius);
+        for (int y = 60 - reach; y < 60 + c.height + reach; ++y) {
+            for (int x = 125 - reach; x < 265 + reach; ++x) {
                 const QColor effect = shown.pixelColor(int(x * scale), int(y * scale));
-                const QColor image = shown.pixelColor(int((x + 180) * scale), int(y * scale));
+                const QColor image = shown.pixelColor(int(x * scale), int((y + 400) * scale));
                 worst = std::max(worst, channelDistance(effect, image));
                 darkest = std::max(darkest, 0xf4 - image.red());
             }
