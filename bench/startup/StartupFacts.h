@@ -111,16 +111,37 @@ inline void reportStartup(QQuickWindow *window, bool checkWebEngine, std::functi
         std::mutex lock;
         int syncedItems = 0;
         bool syncedContent = false;
+        bool firstSynced = false;
+        bool firstRendered = false;
         bool firstSwapped = false;
         bool contentSwapped = false;
     };
     auto frames = std::make_shared<Frames>();
+    // The steps of the first frame: the window shown, the scene graph ready on the render thread, the
+    // first synchronisation begun (the GUI thread's work for the frame done) and the frame rendered.
+    QObject::connect(window, &QWindow::visibleChanged, window, [](bool visible) {
+        static bool once = false;
+        if (visible && !std::exchange(once, true))
+            mark("shown");
+    });
+    QObject::connect(window, &QQuickWindow::sceneGraphInitialized, window, [] { mark("scene_graph"); },
+                     Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [frames] {
+            const std::lock_guard guard(frames->lock);
+            if (!std::exchange(frames->firstRendered, true))
+                mark("rendered");
+        },
+        Qt::DirectConnection);
     QObject::connect(
         window, &QQuickWindow::beforeSynchronizing, window,
         [frames, window, shows] {
             const int items = countItems(window->contentItem());
             const bool content = !shows || shows();
             const std::lock_guard guard(frames->lock);
+            if (!std::exchange(frames->firstSynced, true))
+                mark("synced");
             frames->syncedItems = items;
             frames->syncedContent = content;
         },
