@@ -10,9 +10,6 @@ VintariTheme {
         id: appRoot
     }
 
-    // The shell has made its first content.
-    readonly property bool firstContentReady: shell.firstContentReady
-
     themeMode: appRoot.themeMode
     customColors: appRoot.customColors
     LayoutMirroring.enabled: appRoot.rightToLeft
@@ -24,7 +21,6 @@ VintariTheme {
         color: Theme.colorScheme.background
 
         TabShell {
-            id: shell
             anchors.fill: parent
             root: appRoot
         }

@@ -36,11 +36,7 @@ Item {
         sourceComponent: SplashScreen {}
     }
 
-    // The first page (or, on a first start, the group picker) is made.
-    readonly property bool firstContentReady: content.status === Loader.Ready
-
     Loader {
-        id: content
         anchors.fill: parent
         active: model.ready
         sourceComponent: Item {

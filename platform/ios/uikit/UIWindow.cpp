@@ -5,10 +5,8 @@
 #include "platform/ios/uikit/ViewLayout.h"
 
 #include <QGuiApplication>
-#include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 namespace ios {
 
@@ -50,31 +48,8 @@ void UIWindow::installRootView()
 void UIWindow::makeKeyAndVisible()
 {
     installRootView();
+    window_->show();
     UIApplication::sharedApplication().keyWindow_ = weak_from_this();
-    QQuickItem *view = root_ && root_->isViewLoaded() ? root_->view() : nullptr;
-    const int holds = view ? view->metaObject()->indexOfProperty("holdsFirstFrame") : -1;
-    if (holds < 0 || !view->property("holdsFirstFrame").toBool()) {
-        window_->show();
-        return;
-    }
-    // Not shown, the window has not sized its content yet.
-    window_->contentItem()->setSize(window_->size());
-    QQuickWindow *window = window_.get();
-    const auto showOnce = [window] {
-        if (!window->isVisible())
-            window->show();
-    };
-    // The property's change signal starts a relay that shows the window once the property is false.
-    auto *relay = new QTimer(view);
-    relay->setSingleShot(true);
-    relay->setInterval(0);
-    QObject::connect(relay, &QTimer::timeout, window, [view, showOnce] {
-        if (!view->property("holdsFirstFrame").toBool())
-            showOnce();
-    });
-    const QMetaMethod start = relay->metaObject()->method(relay->metaObject()->indexOfSlot("start()"));
-    QObject::connect(view, view->metaObject()->property(holds).notifySignal(), relay, start);
-    QTimer::singleShot(FIRST_FRAME_HOLD, window, showOnce);
 }
 
 bool UIWindow::isKeyWindow() const

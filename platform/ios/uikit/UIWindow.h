@@ -4,7 +4,6 @@
 
 #include "platform/ios/uikit/UIGeometry.h"
 
-#include <chrono>
 #include <memory>
 
 class QQuickWindow;
@@ -26,12 +25,8 @@ public:
     // The controller's view fills the window; it is loaded when the window is shown.
     void setRootViewController(std::shared_ptr<UIViewController> controller);
 
-    // Shows the window and makes it the application's key window. As the phone's launch screen stays
-    // until an application's first frame, a root view whose Boolean property "holdsFirstFrame" is true
-    // keeps the window unshown until that turns false, and at most FIRST_FRAME_HOLD; its view is laid
-    // out at the window's size meanwhile.
+    // Shows the window and makes it the application's key window.
     void makeKeyAndVisible();
-    static constexpr std::chrono::milliseconds FIRST_FRAME_HOLD{500};
     [[nodiscard]] bool isKeyWindow() const;
 
     [[nodiscard]] std::shared_ptr<UIWindowScene> windowScene() const { return scene_.lock(); }

@@ -7,8 +7,6 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -88,52 +86,6 @@ TEST_F(UIKitTest, TheKeyWindowIsPhoneSizedAndItsRootViewFillsIt)
     window_->quickWindow()->resize(500, 700);
     vintari::test::waitUntil([&] { return root_->view()->width() == 500; });
     EXPECT_EQ(root_->view()->height(), 700);
-}
-
-// A root view that holds the window's first frame while its "holdsFirstFrame" is true.
-class HoldingRootViewTest : public UIKitTest {
-protected:
-    void SetUp() override
-    {
-        UIKitTest::SetUp();
-        holding_ = UIViewController::create([this] {
-            QQmlComponent component(&engine_);
-            component.setData("import QtQuick\nItem { property bool holdsFirstFrame: true }", QUrl());
-            return qobject_cast<QQuickItem *>(component.create());
-        });
-        window_->setRootViewController(holding_);
-    }
-
-    // The view made in the engine goes before it.
-    void TearDown() override
-    {
-        window_.reset();
-        holding_.reset();
-        root_.reset();
-    }
-
-    QQmlEngine engine_;
-    std::shared_ptr<UIViewController> holding_;
-};
-
-TEST_F(HoldingRootViewTest, TheWindowShowsOnlyOnceTheRootViewLetsGoAndItsViewIsLaidOutMeanwhile)
-{
-    window_->makeKeyAndVisible();
-    EXPECT_FALSE(window_->quickWindow()->isVisible());
-    EXPECT_TRUE(window_->isKeyWindow());
-    EXPECT_EQ(holding_->view()->size(), QSizeF(390, 844));
-
-    holding_->view()->setProperty("holdsFirstFrame", false);
-    vintari::test::waitUntil([&] { return window_->quickWindow()->isVisible(); });
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_->quickWindow()));
-}
-
-TEST_F(HoldingRootViewTest, ARootViewThatNeverLetsGoStillGetsItsWindowShown)
-{
-    window_->makeKeyAndVisible();
-    EXPECT_FALSE(window_->quickWindow()->isVisible());
-    vintari::test::waitUntil([&] { return window_->quickWindow()->isVisible(); });
-    EXPECT_TRUE(holding_->view()->property("holdsFirstFrame").toBool());
 }
 
 TEST_F(UIKitTest, TheShareSheetShowsTheFileAndCopiesItsPath)
