@@ -117,13 +117,8 @@ inline void reportStartup(QQuickWindow *window, bool checkWebEngine, std::functi
         bool contentSwapped = false;
     };
     auto frames = std::make_shared<Frames>();
-    // The steps of the first frame: the window shown, the scene graph ready on the render thread, the
-    // first synchronisation begun (the GUI thread's work for the frame done) and the frame rendered.
-    QObject::connect(window, &QWindow::visibleChanged, window, [](bool visible) {
-        static bool once = false;
-        if (visible && !std::exchange(once, true))
-            mark("shown");
-    });
+    // The steps of the first frame: the scene graph ready on the render thread, the first synchronisation
+    // begun (the GUI thread's work for the frame done) and the frame rendered.
     QObject::connect(window, &QQuickWindow::sceneGraphInitialized, window, [] { mark("scene_graph"); },
                      Qt::DirectConnection);
     QObject::connect(
