@@ -102,7 +102,8 @@ endfunction()
 #                   [PATHS <NAME> <path>...] [ALONE <files...>])
 # ALONE: sources compiled on their own, not in a batch (see vintari_batch_sources).
 # GUI tests get a QGuiApplication, the others a QCoreApplication; WEBENGINE (with GUI) prepares the
-# browser engine before the application object, as the program entry does. PATHS join the source and
+# windows for web views before the application object, as the program entry does (the browser engine
+# itself loads with the first web view). PATHS join the source and
 # fixture folders in the program's "BuildPaths.h".
 function(vintari_add_tests target)
     cmake_parse_arguments(ARG "GUI;WEBENGINE" "LABEL" "SOURCES;LIBRARIES;PATHS;ALONE" ${ARGN})
@@ -118,7 +119,7 @@ function(vintari_add_tests target)
     endif()
     if(ARG_WEBENGINE)
         target_compile_definitions(${target} PRIVATE VINTARI_TEST_WEBENGINE)
-        target_link_libraries(${target} PRIVATE Qt6::WebEngineQuick)
+        target_link_libraries(${target} PRIVATE platform_ios_uikit)
     endif()
     vintari_build_paths(${target}
         VINTARI_SOURCE_DIR "${PROJECT_SOURCE_DIR}"

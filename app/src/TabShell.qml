@@ -84,13 +84,19 @@ Item {
             }
 
             // Opened by a long press on the centre tab (or from the menu); the shell closes it and keeps
-            // the choice.
-            CenterActionSheet {
-                objectName: "centerSheet"
-                visible: model.showCenterSheet
-                current: tabShell.root.centerAction
-                onPick: action => model.pickCenterAction(action)
-                onDismiss: () => model.showCenterSheet = false
+            // the choice. Made the first time it opens, and kept, so that its closing slide still plays.
+            Loader {
+                readonly property bool wanted: model.showCenterSheet
+                active: false
+                onWantedChanged: if (wanted) active = true
+                Component.onCompleted: if (wanted) active = true
+                sourceComponent: CenterActionSheet {
+                    objectName: "centerSheet"
+                    visible: model.showCenterSheet
+                    current: tabShell.root.centerAction
+                    onPick: action => model.pickCenterAction(action)
+                    onDismiss: () => model.showCenterSheet = false
+                }
             }
         }
     }

@@ -1,8 +1,8 @@
 // The application's own start path, measured: the main loop with the application's delegate, as main
-// runs it, on a sandbox where a group is followed and its week is cached. The time counts up to the
-// first frame that shows the schedule's first day page; the splash screen's frames before it do not
-// count, but the first of them is reported apart.
-//   startup_app_probe prepare <sandbox>: follows the group and caches its week from the site, then quits.
+// runs it, on a sandbox where a group is followed and its week and exams are cached. The time counts up to
+// the first frame that shows the schedule's first day page (today's); the splash screen's frames before it
+// do not count, but the first frame of all is reported apart, with the number of items in it.
+//   startup_app_probe prepare <sandbox>: follows the group and caches its week and exams from the site.
 //   startup_app_probe <sandbox>: the measured start on that sandbox.
 #include "StartupFacts.h"
 #include "data/model/ScheduleSubject.h"
@@ -19,8 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <utility>
+#include <functional>
 
 namespace {
 
@@ -33,15 +32,42 @@ void useSandbox(const QString &root)
     ios::Sandbox::setContainersRoot(QDir(root).filePath(QStringLiteral("app-groups")));
 }
 
-// Whether a person sees an item of that name: it and everything above it visible and not transparent.
-bool showsItem(const QQuickItem *item, const QString &name)
+QQuickItem *findItem(QQuickItem *item, const QString &name)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
-        return false;
     if (item->objectName() == name)
-        return true;
-    const QList<QQuickItem *> children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [&](const QQuickItem *child) { return showsItem(child, name); });
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Whether a person sees the pager's first page (today's, where the pager starts): a visible day page
+// whose delegate has that index and covers at least half of the window's width, with everything above
+// it visible and not transparent. A page the view makes on its way there (page 0) does not count.
+bool showsFirstPage(QQuickWindow *window)
+{
+    QQuickItem *pager = findItem(window->contentItem(), QStringLiteral("dayPager"));
+    if (!pager)
+        return false;
+    const int firstPage = pager->property("initialPage").toInt();
+    const std::function<bool(QQuickItem *)> shows = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+        if (item->objectName() == QLatin1String("schedulePagerPage")) {
+            QQuickItem *delegate = item->parentItem();
+            while (delegate && !delegate->property("index").isValid())
+                delegate = delegate->parentItem();
+            const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                                        .intersected(QRectF(0, 0, window->width(), window->height()));
+            return delegate && delegate->property("index").toInt() == firstPage &&
+                   inWindow.width() >= window->width() / 2;
+        }
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), shows);
+    };
+    return shows(window->contentItem());
 }
 
 class MeasuredDelegate : public vintari::AppDelegate {
@@ -49,17 +75,11 @@ public:
     bool applicationDidFinishLaunchingWithOptions(ios::UIApplication &application,
                                                   const QVariantMap &launchOptions) override
     {
+        startup::mark("application");
         const bool answer = AppDelegate::applicationDidFinishLaunchingWithOptions(application, launchOptions);
+        startup::mark("root_view");
         QQuickWindow *window = this->window()->quickWindow();
-        auto rootShown = std::make_shared<bool>(false);
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [rootShown] {
-            if (std::exchange(*rootShown, true))
-                return;
-            std::printf("root_frame_ms=%.1f\n", startup::millisSinceProcessStart());
-            std::fflush(stdout);
-        });
-        startup::reportStartup(window, true,
-                               [window] { return showsItem(window->contentItem(), QStringLiteral("schedulePagerPage")); });
+        startup::reportStartup(window, true, [window] { return showsFirstPage(window); });
         return answer;
     }
 };
@@ -72,6 +92,8 @@ int prepare(int argc, char **argv)
     platform::runBlocking(schedule.saveSelectedSubject(
         vintari::ScheduleSubject::FullTimeGroup{GROUP_ID, QStringLiteral("1бИВТ1")}));
     platform::runBlocking(schedule.refreshSchedule(GROUP_ID));
+    // As after any refresh from the network: a start with nothing cached would fetch them.
+    platform::runBlocking(schedule.refreshExamSchedule(GROUP_ID));
     return 0;
 }
 
@@ -85,6 +107,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: startup_app_probe [prepare] <sandbox>\n");
         return 2;
     }
+    startup::mark("main");
     useSandbox(QString::fromLocal8Bit(argv[1]));
     // The product name takes the sandbox's place.
     vintari::LaunchArguments arguments(argc - 1, argv + 1);

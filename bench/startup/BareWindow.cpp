@@ -8,7 +8,9 @@
 
 int main(int argc, char **argv)
 {
+    startup::mark("main");
     QGuiApplication application(argc, argv);
+    startup::mark("application");
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, [](QObject *root, const QUrl &) {
@@ -37,5 +39,6 @@ ApplicationWindow {
     }
 }
 )");
+    startup::mark("root_view");
     return QGuiApplication::exec();
 }

@@ -47,7 +47,7 @@ TEST(AppDelegate, BuildsTheKeyWindowAndAnswersTrueWhateverTheOptions)
     }
 }
 
-TEST(Launch, AFirstLaunchShowsTheGroupPickerInAPhoneSizedWindowNamedVintari)
+TEST(Launch, AFirstLaunchShowsTheGroupPickerInAPhoneSizedWindowNamedVintariWithoutTheBrowserEngine)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -65,7 +65,8 @@ TEST(Launch, AFirstLaunchShowsTheGroupPickerInAPhoneSizedWindowNamedVintari)
                                              {u"title"_s, u"Vintari"_s},
                                              {u"shows"_s, stringsRu().groupSelectionTitle},
                                              {u"handlers"_s, u"1"_s},
-                                             {u"arguments"_s, u"Vintari,--first,second"_s}}));
+                                             {u"arguments"_s, u"Vintari,--first,second"_s},
+                                             {u"webengine"_s, u"0"_s}}));
 }
 
 } // namespace

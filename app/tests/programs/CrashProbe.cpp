@@ -15,6 +15,7 @@
 #include "platform/ios/uikit/UIKit.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,6 +29,13 @@
 #include <thread>
 
 namespace probe {
+
+// Whether the browser engine's library is mapped into the process: it loads with the first web page.
+bool browserEngineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
 
 class ReportingDelegate : public vintari::AppDelegate {
 public:
@@ -54,6 +62,7 @@ public:
             std::printf("shows=%s\n", name ? qPrintable(name->property("text").toString()) : "");
             std::printf("handlers=%d\n", int(vintari::platformValues().iosCrashHandlerInstalled));
             std::printf("arguments=%s\n", qPrintable(QCoreApplication::arguments().join(QLatin1Char(','))));
+            std::printf("webengine=%d\n", int(browserEngineLoaded()));
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         });

@@ -10,7 +10,7 @@
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #ifdef VINTARI_TEST_WEBENGINE
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include "platform/ios/uikit/UIApplication.h"
 #endif
 #else
 using TestApplication = QCoreApplication;
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef VINTARI_TEST_WEBENGINE
-    QtWebEngineQuick::initialize();
+    ios::prepareWindowsForWebViews();
 #endif
     TestApplication app(argc, argv);
 

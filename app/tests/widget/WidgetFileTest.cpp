@@ -63,6 +63,18 @@ TEST(WidgetFile, WritesOpaqueColoursAsNonNegativeNumbers)
     EXPECT_TRUE(bytes.contains(R"("surface":4294967295,)")) << bytes.toStdString();
 }
 
+TEST(WidgetFile, WritesTheBytesOfTheGeneralEncoderAlsoForTextsThatNeedEscapes)
+{
+    const WidgetLesson plain{u"09:00–10:30"_s, u"Математика"_s, u"Г-301"_s, u"Иванов И. И."_s, 1, 2};
+    const WidgetLesson escaped{u"\"quoted\" \\ slash / tab\t line\n"_s, QStringLiteral("bell \x07 del \x7F"),
+                               u"emoji 😀 ✓"_s, QString() + QChar(0xD800) + u" lone"_s, -1, 0};
+    WidgetSnapshot snapshot = snapshotOf({WidgetEntry{.at = 1, .lessons = {plain, escaped}, .focus = 1},
+                                          WidgetEntry{.at = 2, .message = u"Праздничный день"_s, .detail = u""_s}});
+    snapshot.dark.outline = 0xFF123456;
+    using namespace platform::json;
+    EXPECT_EQ(encodeWidgetFile(snapshot), dumpUtf8(toJson(snapshot, Defaults::Write)));
+}
+
 TEST(WidgetFile, ReadsBackWhatItWrote)
 {
     const WidgetLesson lesson{u"09:00–10:30"_s,    u"Математика \"1\""_s, QString(),

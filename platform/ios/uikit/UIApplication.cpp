@@ -9,7 +9,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QQuickStyle>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
 
 #include <cstdio>
 
@@ -71,6 +71,14 @@ void registerApplicationDelegateClass(const QString &className, UIApplicationDel
     registry().insert(className, std::move(factory));
 }
 
+void prepareWindowsForWebViews()
+{
+    // What the browser engine's own initialisation sets; it warns and draws nothing when these are not
+    // set before the application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+}
+
 int UIApplicationMain(int argc, char **argv, const std::optional<QString> &principalClassName,
                       const QString &delegateClassName)
 {
@@ -85,8 +93,7 @@ int UIApplicationMain(int argc, char **argv, const std::optional<QString> &princ
         return 1;
     }
 
-    // Only sets attributes (a shared OpenGL context); the engine itself starts with the first web page.
-    QtWebEngineQuick::initialize();
+    prepareWindowsForWebViews();
     QGuiApplication qtApplication(argc, argv);
     if (argc > 0 && argv[0])
         QGuiApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());

@@ -80,7 +80,12 @@ template <class Delegate> void registerApplicationDelegateClass()
                                      [] { return std::make_unique<Delegate>(); });
 }
 
-// Runs the application: prepares the web engine, makes the Qt application with the Material style,
+// What drawing web pages into the window needs before the Qt application object exists: a shared
+// OpenGL context and the OpenGL scene graph. The browser engine itself is not linked: the first web
+// view's QML import loads it, so that a start without web pages never loads it.
+void prepareWindowsForWebViews();
+
+// Runs the application: prepares the windows for web views, makes the Qt application with the Material style,
 // creates the delegate registered under `delegateClassName`, tells it that launching has finished
 // (with no options) and runs the event loop until the application quits. Only the default
 // application class exists; another principal class, or an unknown delegate, ends the program with 1.

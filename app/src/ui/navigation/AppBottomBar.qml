@@ -1,7 +1,6 @@
 // The floating bar of tabs over the bottom of the screen: schedule, navigator (while it is available),
 // the centre action the user chose, and the menu. A long press on the centre tab asks for the choice.
 import QtQuick
-import QtQuick.Controls.Material.impl
 import Vintari
 
 Rectangle {
@@ -36,9 +35,9 @@ Rectangle {
     border.width: 1
     border.color: Qt.rgba(Theme.colorScheme.outlineVariant.r, Theme.colorScheme.outlineVariant.g,
                           Theme.colorScheme.outlineVariant.b, 0.7 * Theme.colorScheme.outlineVariant.a)
-    layer.enabled: true
-    layer.effect: ElevationEffect {
+    ElevationShadow {
         elevation: 8
+        radius: root.radius
     }
 
     Accessible.role: Accessible.PageTabList

@@ -283,19 +283,25 @@ Item {
         }
     }
 
-    LessonBottomSheet {
-        id: sheet
-        visible: overlays.sheetOpen
-        lesson: overlays.sheetLesson
-        departments: overlays.sheetDepartments
-        hasConflicts: overlays.sheetHasConflicts
-        canUnpin: overlays.sheetCanUnpin
-        strings: screen.strings
-        onPinAction: () => overlays.sheetPinAction()
-        onFindTeacher: teacher => overlays.sheetFindTeacher(teacher)
-        onOpenMaterials: department => overlays.sheetOpenMaterials(department)
-        onNote: () => overlays.sheetNote()
-        onDismiss: () => overlays.sheetDismiss()
+    // Made the first time a lesson's sheet opens, and kept, so that its closing slide still plays.
+    Loader {
+        readonly property bool wanted: overlays.sheetOpen
+        active: false
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        sourceComponent: LessonBottomSheet {
+            visible: overlays.sheetOpen
+            lesson: overlays.sheetLesson
+            departments: overlays.sheetDepartments
+            hasConflicts: overlays.sheetHasConflicts
+            canUnpin: overlays.sheetCanUnpin
+            strings: screen.strings
+            onPinAction: () => overlays.sheetPinAction()
+            onFindTeacher: teacher => overlays.sheetFindTeacher(teacher)
+            onOpenMaterials: department => overlays.sheetOpenMaterials(department)
+            onNote: () => overlays.sheetNote()
+            onDismiss: () => overlays.sheetDismiss()
+        }
     }
 
     Loader {
