@@ -2,6 +2,7 @@
 // With VINTARI_SCREENS_DIR set, each row is also drawn to "<name>.png" there (Russian, dark), beside
 // "<name>.light.png", "<name>.ar.png" and "<name>.ar.light.png" (scripts/screens).
 #include "../di/ContainerFixture.h"
+#include "DrawnLook.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
 #include "GraphActions.h"
@@ -52,6 +53,7 @@
 #include "ui/curriculum/CurriculumViewModel.h"
 
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -1665,6 +1667,22 @@ QObject *loadRow(QmlHarness &harness, const SmokeRow &row)
     return view;
 }
 
+// Every button shown draws its label as written: whatever the button, none in the style's capitals.
+void expectButtonLabelsAsWritten(QQuickWindow &window)
+{
+    const auto isButton = [](QQuickItem *item) { return item->inherits("QQuickAbstractButton"); };
+    const auto isLabel = [](QQuickItem *item) {
+        return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+    };
+    for (QQuickItem *button : test::shownItemsWhere(window.contentItem(), isButton)) {
+        for (QQuickItem *label : test::shownItemsWhere(button, isLabel)) {
+            EXPECT_EQ(label->property("font").value<QFont>().capitalization(), QFont::MixedCase)
+                << "the button " << button->objectName().toStdString() << " draws \""
+                << label->property("text").toString().toStdString() << "\" in capitals";
+        }
+    }
+}
+
 // Every row runs on a container of its own, on the demo site and a temporary sandbox, so that a view
 // that reads the store or posts events touches nothing outside the test.
 class QmlSmoke : public test::ContainerFixture, public ::testing::WithParamInterface<SmokeRow> {
@@ -1704,6 +1722,7 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings)
     {
         QmlHarness harness({.themed = row.themed});
         EXPECT_NE(loadRow(harness, row), nullptr);
+        expectButtonLabelsAsWritten(harness.window());
     }
     const QString folder = qEnvironmentVariable("VINTARI_SCREENS_DIR");
     if (!folder.isEmpty() && QDir().mkpath(folder))
