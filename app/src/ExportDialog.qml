@@ -81,21 +81,14 @@ Dialog {
             anchors.rightMargin: 16
             spacing: 8
 
-            Button {
+            TextButton {
                 objectName: "exportDismiss"
-                flat: true
-                // The texts as they stand, not in the style's capitals.
-                font.capitalization: Font.MixedCase
                 text: exportModel.dismissLabel
-                Material.foreground: Theme.colorScheme.primary
                 onClicked: dialog.dismiss()
             }
-            Button {
+            TextButton {
                 objectName: "exportConfirm"
-                flat: true
-                font.capitalization: Font.MixedCase
                 text: exportModel.confirmLabel
-                Material.foreground: Theme.colorScheme.primary
                 onClicked: exportModel.confirm()
             }
         }

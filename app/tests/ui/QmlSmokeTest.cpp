@@ -1,10 +1,11 @@
 // Every view of the QML module loads with its fixture properties without a single QML warning or error,
-// and draws no text or control outside the window or outside the card or panel that holds it, in
-// Russian and in Arabic (right to left). With VINTARI_SCREENS_DIR set, each row is also drawn to
+// draws no text or control outside the window or outside the card or panel that holds it, and draws
+// every button's label as written (never in capitals), in Russian and in Arabic (right to left). With VINTARI_SCREENS_DIR set, each row is also drawn to
 // "<name>.png" there (Russian, dark), beside "<name>.light.png", "<name>.ar.png", "<name>.ar.light.png"
 // and, for the longest words, "<name>.fr.light.png" (scripts/screens).
 #include "../di/ContainerFixture.h"
 #include "DrawnBounds.h"
+#include "DrawnLook.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
 #include "GraphActions.h"
@@ -56,6 +57,7 @@
 #include "ui/curriculum/CurriculumViewModel.h"
 
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -1770,6 +1772,22 @@ QObject *loadRow(QmlHarness &harness, const SmokeRow &row)
     return view;
 }
 
+// Every button shown draws its label as written: whatever the button, none in the style's capitals.
+void expectButtonLabelsAsWritten(QQuickWindow &window)
+{
+    const auto isButton = [](QQuickItem *item) { return item->inherits("QQuickAbstractButton"); };
+    const auto isLabel = [](QQuickItem *item) {
+        return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+    };
+    for (QQuickItem *button : test::shownItemsWhere(window.contentItem(), isButton)) {
+        for (QQuickItem *label : test::shownItemsWhere(button, isLabel)) {
+            EXPECT_EQ(label->property("font").value<QFont>().capitalization(), QFont::MixedCase)
+                << "the button " << button->objectName().toStdString() << " draws \""
+                << label->property("text").toString().toStdString() << "\" in capitals";
+        }
+    }
+}
+
 // Every row runs on a container of its own, on the demo site and a temporary sandbox, so that a view
 // that reads the store or posts events touches nothing outside the test.
 class QmlSmoke : public test::ContainerFixture, public ::testing::WithParamInterface<SmokeRow> {
@@ -1815,6 +1833,7 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings)
         EXPECT_NE(loadRow(harness, row), nullptr);
         const QStringList outside = test::drawnOutsideBounds(harness.window());
         EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
+        expectButtonLabelsAsWritten(harness.window());
     }
     const QString folder = qEnvironmentVariable("VINTARI_SCREENS_DIR");
     if (!folder.isEmpty() && QDir().mkpath(folder))

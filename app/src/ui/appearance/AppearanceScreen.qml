@@ -51,8 +51,11 @@ Item {
             onOpenThemeEditor()
     }
 
+    // As wide as the column, so that right to left it starts at the right.
     component SectionTitle: StyledText {
-        leftPadding: 4
+        width: parent ? parent.width : implicitWidth
+        wrapMode: Text.Wrap
+        startPadding: 4
         color: Theme.colorScheme.onSurfaceVariant
         textStyle: Theme.typography.titleSmall
         weight: 600
@@ -123,6 +126,7 @@ Item {
             spacing: 20
 
             SectionTitle {
+                objectName: "themeSectionTitle"
                 text: screen.strings.themeSection
             }
             PillSegments {

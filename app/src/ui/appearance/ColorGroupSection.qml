@@ -17,7 +17,7 @@ Column {
     StyledText {
         objectName: "groupTitle"
         width: parent.width
-        leftPadding: 4
+        startPadding: 4
         topPadding: 12
         bottomPadding: 8
         text: section.title

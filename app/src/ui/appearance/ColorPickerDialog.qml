@@ -195,19 +195,14 @@ BottomSheet {
                 id: buttons
                 anchors.right: parent.right
                 spacing: 8
-                Button {
+                TextButton {
                     objectName: "pickerCancel"
-                    flat: true
                     text: picker.strings.colorCancel
-                    Material.foreground: Theme.colorScheme.primary
                     onClicked: picker.leave()
                 }
-                Button {
+                FilledButton {
                     objectName: "pickerApply"
-                    highlighted: true
                     text: picker.strings.colorApply
-                    Material.accent: Theme.colorScheme.primary
-                    Material.foreground: Theme.colorScheme.onPrimary
                     onClicked: if (typeof picker.onApply === "function") picker.onApply(chosen.colorLong)
                 }
             }

@@ -75,7 +75,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        leftPadding: 8
+        startPadding: 8
         text: AppearanceRules.hexText(row.color)
         color: Theme.colorScheme.onSurfaceVariant
         textStyle: Theme.typography.labelMedium

@@ -49,7 +49,7 @@ Item {
         width: 32
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        leftPadding: 8
+        startPadding: 8
         text: String(root.value)
         textStyle: Theme.typography.labelMedium
         color: Theme.colorScheme.onSurface

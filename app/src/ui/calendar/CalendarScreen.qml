@@ -40,7 +40,7 @@ Rectangle {
     }
 
     component SectionTitle: StyledText {
-        leftPadding: 4
+        startPadding: 4
         topPadding: 8
         bottomPadding: 8
         wrapMode: Text.Wrap
@@ -170,14 +170,10 @@ Rectangle {
                 textStyle: Theme.typography.bodyLarge
                 color: Theme.colorScheme.onSurfaceVariant
             }
-            Button {
+            FilledButton {
                 objectName: "calendarConfigure"
                 anchors.horizontalCenter: parent.horizontalCenter
-                highlighted: true
                 text: screen.strings.calendarSetupConfigure
-                font.capitalization: Font.MixedCase
-                Material.accent: Theme.colorScheme.primary
-                Material.foreground: Theme.colorScheme.onPrimary
                 onClicked: screen.edit()
             }
         }

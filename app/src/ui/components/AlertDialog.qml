@@ -82,23 +82,17 @@ Dialog {
             anchors.top: parent.top
             spacing: 8
 
-            Button {
+            TextButton {
                 objectName: "dialogDismiss"
                 visible: dialog.dismissText !== ""
-                flat: true
-                // The texts as they stand, not in the style's capitals.
-                font.capitalization: Font.MixedCase
                 text: dialog.dismissText
-                Material.foreground: dialog.dismissColor
+                contentColor: dialog.dismissColor
                 onClicked: dialog.dismissed()
             }
-            Button {
+            TextButton {
                 objectName: "dialogConfirm"
-                flat: true
-                font.capitalization: Font.MixedCase
                 text: dialog.confirmText
                 enabled: dialog.confirmEnabled
-                Material.foreground: Theme.colorScheme.primary
                 onClicked: dialog.confirmed()
             }
         }

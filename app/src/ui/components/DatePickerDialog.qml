@@ -199,19 +199,14 @@ T.Popup {
             anchors.rightMargin: 12
             spacing: 8
 
-            Button {
+            TextButton {
                 objectName: "pickerDismiss"
-                flat: true
-                // The texts as they stand, not in the style's capitals.
-                font.capitalization: Font.MixedCase
                 text: dialog.dismissText
                 onClicked: dialog.close()
             }
 
-            Button {
+            TextButton {
                 objectName: "pickerConfirm"
-                flat: true
-                font.capitalization: Font.MixedCase
                 text: dialog.confirmText
                 onClicked: {
                     dialog._answered = true

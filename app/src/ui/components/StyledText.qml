@@ -8,6 +8,10 @@ Text {
     property var textStyle: Theme.typography.bodyMedium
     // A weight in place of the style's (Font.Bold, 600 …); 0 keeps the style's.
     property int weight: 0
+    // Insets at the leading and the trailing edge, which change sides in right-to-left layouts (left and
+    // right paddings keep theirs): set these, not leftPadding and rightPadding.
+    property real startPadding: 0
+    property real endPadding: 0
 
     font.family: textStyle.font.family
     font.pixelSize: textStyle.font.pixelSize
@@ -18,4 +22,6 @@ Text {
     // The leading edge: mirrored in right-to-left layouts whatever the script of the text.
     horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
+    leftPadding: LayoutMirroring.enabled ? endPadding : startPadding
+    rightPadding: LayoutMirroring.enabled ? startPadding : endPadding
 }

@@ -131,14 +131,10 @@ Rectangle {
                 textStyle: Theme.typography.bodyLarge
                 color: Theme.colorScheme.onSurfaceVariant
             }
-            Button {
+            FilledButton {
                 objectName: "curriculumConfigure"
                 anchors.horizontalCenter: parent.horizontalCenter
-                highlighted: true
                 text: screen.strings.calendarSetupConfigure
-                font.capitalization: Font.MixedCase
-                Material.accent: Theme.colorScheme.primary
-                Material.foreground: Theme.colorScheme.onPrimary
                 onClicked: screen.edit()
             }
         }
@@ -155,11 +151,21 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             model: screen.configured ? screen.list.disciplines : []
 
+            // Whether the start of the list shows: the header grows after the first layout (the summary's
+            // lines wrap once the list has its width), and until the person scrolls the list keeps
+            // starting with the summary card.
+            property bool showsStart: true
+            onMovementEnded: showsStart = atYBeginning
+            function showStart() {
+                contentY = originY - topMargin
+            }
+
             header: Column {
                 x: 16
                 width: listView.width - 32
                 spacing: 10
                 bottomPadding: 10
+                onHeightChanged: if (listView.showsStart) Qt.callLater(listView.showStart)
 
                 MetaCard {
                     objectName: "curriculumMeta"

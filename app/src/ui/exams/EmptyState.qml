@@ -51,29 +51,13 @@ Item {
             width: parent.width - 64
             height: button.height + 8
 
-            Button {
+            FilledButton {
                 id: button
                 objectName: "emptyStateAction"
                 y: 8
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.hasAction ? root.action.label : ""
-                leftPadding: 24
-                rightPadding: 24
                 onClicked: root.action.trigger()
-
-                contentItem: Text {
-                    text: button.text
-                    color: Theme.colorScheme.onPrimary
-                    font: Theme.typography.labelLarge.font
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    implicitHeight: 40
-                    radius: height / 2
-                    color: Theme.colorScheme.primary
-                    opacity: button.down ? 0.88 : 1
-                }
             }
         }
         Item {

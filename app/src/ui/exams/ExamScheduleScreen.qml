@@ -185,7 +185,21 @@ Item {
             // Whether the start of the list shows: a summary that changes its height (its lines wrap
             // once the list has its width) keeps it in view.
             property bool showsStart: true
-            onMovementEnded: showsStart = atYBeginning
+            // How far below its start the person left the list.
+            property real keptOffset: 0
+            onMovementEnded: {
+                showsStart = atYBeginning
+                keptOffset = contentY - originY
+            }
+            // Every refresh hands the list a new model, which would take it back to its start: the list
+            // stays where the person left it (as far as the new list reaches).
+            onModelChanged: {
+                if (showsStart)
+                    return
+                forceLayout()
+                const end = Math.max(originY, originY + contentHeight + bottomMargin - height)
+                contentY = Math.min(originY + keptOffset, end)
+            }
 
             // The list's top padding travels with the summary.
             header: Item {

@@ -21,9 +21,7 @@ Column {
     StyledText {
         objectName: "retakesTitle"
         width: parent.width
-        // The start edge, mirrored in right-to-left layouts.
-        leftPadding: LayoutMirroring.enabled ? 0 : 4
-        rightPadding: LayoutMirroring.enabled ? 4 : 0
+        startPadding: 4
         topPadding: 8
         text: root.strings.text("retakesTitle")
         textStyle: Theme.typography.titleSmall

@@ -27,28 +27,12 @@ Item {
             textStyle: root.textStyle
             color: Theme.colorScheme.error
         }
-        Button {
+        FilledButton {
             id: retry
             objectName: "retryButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: LocalStrings.strings.retry
-            leftPadding: 24
-            rightPadding: 24
             onClicked: if (typeof root.onRetry === "function") root.onRetry()
-
-            contentItem: Text {
-                text: retry.text
-                color: Theme.colorScheme.onPrimary
-                font: Theme.typography.labelLarge.font
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                implicitHeight: 40
-                radius: height / 2
-                color: Theme.colorScheme.primary
-                opacity: retry.down ? 0.88 : 1
-            }
         }
     }
 }

@@ -41,28 +41,12 @@ Item {
             font: Theme.typography.bodySmall.font
         }
         Item { width: 1; height: 16 }
-        Button {
+        FilledButton {
             id: openButton
             objectName: "openInBrowserButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: LocalStrings.strings.navOpenInBrowser
-            leftPadding: 24
-            rightPadding: 24
             onClicked: WebPages.openInSystem(root.url)
-
-            contentItem: Text {
-                text: openButton.text
-                color: Theme.colorScheme.onPrimary
-                font: Theme.typography.labelLarge.font
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                implicitHeight: 40
-                radius: height / 2
-                color: Theme.colorScheme.primary
-                opacity: openButton.down ? 0.88 : 1
-            }
         }
     }
 }

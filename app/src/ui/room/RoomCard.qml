@@ -44,16 +44,16 @@ Rectangle {
                 font.weight: Font.Bold
             }
 
-            Button {
+            TextButton {
                 objectName: "roomCardRoute"
                 visible: typeof root.onRoute === "function"
                 Layout.alignment: Qt.AlignVCenter
                 Layout.preferredHeight: 40
                 topInset: 0
                 bottomInset: 0
-                flat: true
+                topPadding: 10
+                bottomPadding: 10
                 text: root.routeLabel
-                Material.foreground: Theme.colorScheme.primary
                 onClicked: root.onRoute()
             }
         }

@@ -31,22 +31,10 @@ BottomSheet {
     objectName: "lessonSheet"
     onDismissRequested: call(onDismiss)
 
-    component SheetRow: Button {
-        id: row
+    component SheetRow: TextButton {
         property color labelColor: Theme.colorScheme.primary
         width: parent.width
-        flat: true
-        Material.foreground: labelColor
-        contentItem: Text {
-            text: row.text
-            color: row.labelColor
-            font.family: Theme.typography.labelLarge.font.family
-            font.pixelSize: Theme.typography.labelLarge.font.pixelSize
-            font.letterSpacing: Theme.typography.labelLarge.font.letterSpacing
-            font.weight: Font.Medium
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-        }
+        contentColor: labelColor
     }
 
     Column {
@@ -54,25 +42,24 @@ BottomSheet {
         width: parent.width - 40
         bottomPadding: 32
 
-        Text {
+        // Both lines at the start edge whatever their script, as on the lesson cards.
+        StyledText {
             objectName: "sheetSubject"
             width: parent.width
             text: root.lesson ? root.lesson.subject : ""
             wrapMode: Text.Wrap
             color: Theme.colorScheme.onSurface
-            font.family: Theme.typography.titleMedium.font.family
-            font.pixelSize: Theme.typography.titleMedium.font.pixelSize
-            font.letterSpacing: Theme.typography.titleMedium.font.letterSpacing
-            font.weight: Font.Bold
+            textStyle: Theme.typography.titleMedium
+            weight: Font.Bold
         }
         Item { width: 1; height: 4 }
-        Text {
+        StyledText {
             objectName: "sheetDetails"
             width: parent.width
             text: root.lesson ? LessonSheetModel.detailsLine(root.lesson) : ""
             wrapMode: Text.Wrap
             color: Theme.colorScheme.onSurfaceVariant
-            font: Theme.typography.bodyMedium.font
+            textStyle: Theme.typography.bodyMedium
         }
         Item {
             width: 1

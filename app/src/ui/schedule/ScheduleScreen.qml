@@ -204,32 +204,11 @@ Item {
 
     Component {
         id: errorArea
-        Item {
+        ScheduleErrorPanel {
             objectName: "scheduleError"
-
-            Column {
-                x: 24
-                width: parent.width - 48
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 16
-
-                Text {
-                    objectName: "scheduleErrorText"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: screen.viewModel && screen.viewModel.error ? screen.strings.resolveErrorText(screen.viewModel.error) : ""
-                    color: Theme.colorScheme.error
-                    font: Theme.typography.bodyLarge.font
-                }
-                Button {
-                    objectName: "scheduleRetry"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    highlighted: true
-                    text: screen.strings.retry
-                    onClicked: screen.refresh()
-                }
-            }
+            error: screen.viewModel ? screen.viewModel.error : null
+            strings: screen.strings
+            onRetry: () => screen.refresh()
         }
     }
 

@@ -18,17 +18,12 @@ Item {
 
     implicitHeight: card.height + 12
 
-    component BannerButton: Button {
-        id: button
+    component BannerButton: TextButton {
         property bool bold: false
-        flat: true
         topInset: 0
         bottomInset: 0
-        Material.foreground: Theme.colorScheme.onPrimaryContainer
-        font.family: Theme.typography.labelLarge.font.family
-        font.pixelSize: Theme.typography.labelLarge.font.pixelSize
-        font.weight: bold ? Font.Bold : Font.Medium
-        font.capitalization: Font.MixedCase
+        contentColor: Theme.colorScheme.onPrimaryContainer
+        weight: bold ? Font.Bold : Font.Medium
     }
 
     Rectangle {

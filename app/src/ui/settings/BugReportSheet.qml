@@ -287,41 +287,18 @@ BottomSheet {
                 anchors.right: parent.right
                 spacing: 8
 
-                Button {
+                TextButton {
                     objectName: "bugReportCancel"
-                    flat: true
                     text: sheet.strings.colorCancel
-                    font.capitalization: Font.MixedCase
-                    Material.foreground: Theme.colorScheme.primary
                     onClicked: sheet.finish()
                 }
-                Button {
+                FilledButton {
                     id: sendButton
                     objectName: "bugReportSend"
-                    highlighted: true
                     enabled: sheet.canSend
                     text: sheet.strings.bugReportSend
-                    font.capitalization: Font.MixedCase
-                    Accessible.name: text
+                    drawable: Res.drawable.ms_send
                     onClicked: sheet.send()
-                    contentItem: Row {
-                        spacing: 8
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            drawable: Res.drawable.ms_send
-                            size: 18
-                            autoMirror: true
-                            color: label.color
-                        }
-                        Text {
-                            id: label
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: sendButton.text
-                            font: sendButton.font
-                            color: sendButton.enabled ? sendButton.Material.primaryHighlightedTextColor
-                                                      : sendButton.Material.hintTextColor
-                        }
-                    }
                 }
             }
         }

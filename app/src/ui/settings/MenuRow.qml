@@ -35,12 +35,8 @@ Item {
         onClicked: if (typeof root.onClick === "function") root.onClick()
     }
 
-    Ripple {
-        anchors.fill: parent
-        pressed: area.pressed
-        anchor: root
-        active: area.pressed || area.containsMouse
-        color: root.Material.rippleColor
+    RowPress {
+        mouseArea: area
     }
 
     RowLayout {

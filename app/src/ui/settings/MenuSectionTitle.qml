@@ -5,11 +5,8 @@ import Vintari
 StyledText {
     id: root
 
-    readonly property bool rtl: LayoutMirroring.enabled
-
     width: parent ? parent.width : implicitWidth
-    leftPadding: rtl ? 0 : 4
-    rightPadding: rtl ? 4 : 0
+    startPadding: 4
     topPadding: 20
     bottomPadding: 8
     textStyle: Theme.typography.titleSmall

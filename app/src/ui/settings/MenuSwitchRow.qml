@@ -31,12 +31,8 @@ Item {
         onClicked: root.change(!root.checked)
     }
 
-    Ripple {
-        anchors.fill: parent
-        pressed: area.pressed
-        anchor: root
-        active: area.pressed || area.containsMouse
-        color: root.Material.rippleColor
+    RowPress {
+        mouseArea: area
     }
 
     RowLayout {

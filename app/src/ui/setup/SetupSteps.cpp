@@ -67,10 +67,11 @@ QList<SetupStep> setupSteps(const StudySetupState &state, const Strings &strings
     const auto formId = [](StudyForm form) { return idOf(form); };
     const auto formText = [&](StudyForm form) { return formLabel(form, strings); };
 
-    // A course counts as chosen by its id alone, as the screen compares it.
-    SetupStep course = stepOf(courseTitle, selectors.courses,
-                              state.selectedCourse ? std::optional(state.selectedCourse->id) : std::nullopt,
-                              entryId, [](const StudyCourse &entry) { return entry.label; });
+    // The site may give two courses the same id (the two semesters of one course): a row is the chosen
+    // one when it is the chosen course in every field, so that one tap marks one row.
+    SetupStep course{courseTitle, std::nullopt, {}};
+    for (const StudyCourse &entry : selectors.courses)
+        course.options.append(StepOption{entry.id, entry.label, entry == state.selectedCourse});
     course.picked = state.selectedCourse ? std::optional(state.selectedCourse->label) : std::nullopt;
 
     return {level, stepOf(strings.stepYear, selectors.years, state.selectedYearId, entryId, displayName),

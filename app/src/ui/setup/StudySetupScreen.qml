@@ -64,9 +64,9 @@ Rectangle {
     }
 
     component SectionTitle: StyledText {
-        leftPadding: 20
+        startPadding: 20
         topPadding: 12
-        rightPadding: 16
+        endPadding: 16
         bottomPadding: 4
         wrapMode: Text.Wrap
         textStyle: Theme.typography.titleSmall
@@ -145,7 +145,8 @@ Rectangle {
 
             PressClickable {
                 objectName: "screenBack"
-                x: 4
+                anchors.left: parent.left
+                anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 width: 48
                 height: 48
@@ -335,24 +336,17 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 
-            Button {
+            TextButton {
                 objectName: "setupBack"
                 visible: screen.step >= 1
-                flat: true
                 text: screen.strings.text("wizardBack")
-                font.capitalization: Font.MixedCase
-                Material.foreground: Theme.colorScheme.primary
                 onClicked: screen.goTo(screen.step - 1)
             }
-            Button {
+            FilledButton {
                 objectName: "setupNext"
                 readonly property bool last: screen.page !== null && screen.page.last
                 enabled: screen.page !== null && screen.page.canNext
-                highlighted: true
                 text: last ? screen.strings.apply : screen.strings.text("wizardNext")
-                font.capitalization: Font.MixedCase
-                Material.accent: Theme.colorScheme.primary
-                Material.foreground: Theme.colorScheme.onPrimary
                 onClicked: {
                     if (last)
                         screen.viewModel.apply()

@@ -17,7 +17,9 @@ Column {
 
     Row {
         topPadding: 8
-        leftPadding: 4
+        // The start edge: a row's paddings keep their sides in right-to-left layouts.
+        leftPadding: LayoutMirroring.enabled ? 0 : 4
+        rightPadding: LayoutMirroring.enabled ? 4 : 0
         width: parent.width
 
         StyledText {

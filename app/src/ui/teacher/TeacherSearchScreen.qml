@@ -170,12 +170,10 @@ Item {
                                 text: screen.body ? screen.body.errorText : ""
                                 color: Theme.colorScheme.error
                             }
-                            Button {
+                            TextButton {
                                 objectName: "inlineRetry"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                flat: true
                                 text: screen.strings.retry
-                                Material.foreground: Theme.colorScheme.primary
                                 onClicked: screen.viewModel.loadTeachers()
                             }
                         }

@@ -1,6 +1,7 @@
 // The appearance screen as a person sees it: which card, tile, segment and language is marked for what
 // the store holds, what a tap on a card or the custom-theme tile writes, and how the cards share a row.
 #include "AppearanceViewFixture.h"
+#include "DrawnLook.h"
 
 #include "ui/strings/LocalStrings.h"
 #include "ui/theme/ThemePresets.h"
@@ -11,12 +12,15 @@ namespace vintari {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::QmlHarness;
 using test::waitUntil;
 
 class AppearanceScreenViewTest : public test::AppearanceViewFixture {
 protected:
-    void showScreen()
+    void showScreen(QmlHarness::Look look = {})
     {
+        if (!harness)
+            harness = std::make_unique<QmlHarness>(look);
         openEditor = recorder();
         show(u"ui/appearance/AppearanceScreen.qml"_s, {{u"onOpenThemeEditor"_s, QVariant::fromValue(openEditor)}});
     }
@@ -152,6 +156,33 @@ TEST_F(AppearanceScreenViewTest, LanguageRowsShowTheStoredLanguageAndWriteTheTap
     harness->settle();
     EXPECT_TRUE(item(u"language2"_s)->property("selected").toBool());
     EXPECT_FALSE(item(u"language0"_s)->property("selected").toBool());
+}
+
+TEST_F(AppearanceScreenViewTest, SectionAndColourGroupTitlesStartAtTheLeadingEdgeInBothDirections)
+{
+    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
+        const bool rightToLeft = language == AppLanguage::AR;
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        // The inset of a title's drawn line from the leading edge of the block under it.
+        const auto inset = [&](const QString &title, const QRectF &block) {
+            const QRect drawn = test::drawnTextRect(harness->grab(), item(title));
+            return rightToLeft ? block.right() - 1 - drawn.right() : drawn.left() - block.left();
+        };
+        harness.reset();
+        showScreen({.language = language});
+        harness->settle();
+        EXPECT_NEAR(inset(u"themeSectionTitle"_s, harness->geometry(u"themeModeSwitch"_s)), 4, 2);
+
+        harness.reset();
+        harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = language});
+        show(u"ui/appearance/CustomThemeEditorScreen.qml"_s);
+        harness->settle();
+        QQuickItem *group = item(u"groupTitle"_s);
+        ASSERT_NE(group, nullptr);
+        const QRectF section = group->parentItem()->mapRectToScene(
+            QRectF(0, 0, group->parentItem()->width(), group->parentItem()->height()));
+        EXPECT_NEAR(inset(u"groupTitle"_s, section), 4, 2);
+    }
 }
 
 } // namespace

@@ -187,5 +187,21 @@ TEST_F(CurriculumScreenViewTest, AnEmptyPlanWithBlankHeaderShowsTheTitleTheZeroS
     EXPECT_FALSE(harness->find(u"disciplineCard0"_s));
 }
 
+TEST_F(CurriculumScreenViewTest, TheListOpensAtItsStartWithTheSummaryCardsTopInViewThoughItsLinesWrap)
+{
+    QList<CurriculumDiscipline> many;
+    for (int i = 0; i < 12; ++i)
+        many.append(discipline(u"Дисциплина "_s + QString::number(i + 1), 32, 16, 0, i % 2 == 0, i % 2 == 1));
+    store(Curriculum{CurriculumMeta{u"ФГОС 3++"_s, u"Бакалавриат прикладной академической направленности"_s,
+                                    u"2025/2026"_s, u"Очно-заочная (вечерняя) с применением дистанционных технологий"_s,
+                                    u"2 курс, 3 семестр, осенний, с учебной и производственной практикой"_s, 17},
+                     many});
+    ASSERT_NE(show(), nullptr);
+    waitUntil([&] { return harness->find(u"curriculumMeta"_s) && harness->find(u"disciplineCard0"_s); });
+    harness->settle();
+    const QRectF list = harness->geometry(u"curriculumList"_s);
+    EXPECT_NEAR(harness->geometry(u"curriculumMeta"_s).top(), list.top() + 16, 0.5);
+}
+
 } // namespace
 } // namespace vintari

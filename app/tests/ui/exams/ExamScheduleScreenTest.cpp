@@ -221,6 +221,45 @@ TEST_F(ExamScheduleScreenTest, TheRefreshButtonWaitsForARunningRefreshWhileTheLi
     EXPECT_TRUE(refreshButton()->isEnabled());
 }
 
+TEST_F(ExamScheduleScreenTest, ARefreshLeavesTheListWhereThePersonScrolledIt)
+{
+    follow(economics);
+    QList<Exam> many;
+    for (int day = 0; day < 12; ++day)
+        many.append(examOn(QDate(2027, 1, 10).addDays(day), u"Экзамен "_s + QString::number(day + 1)));
+    storeExams(ExamScheduleState::Ready{many});
+    ASSERT_NE(show(), nullptr);
+    waitForShown(u"examCard0"_s);
+    QQuickItem *list = harness->find(u"examList"_s);
+    const QRectF area = harness->geometry(u"examList"_s);
+    harness->drag(area.center().toPoint(), QPoint(0, -int(area.height() / 2)));
+    harness->settle();
+    const auto shownTop = [&] { return harness->geometry(u"examCard5"_s).top(); };
+    ASSERT_NE(harness->find(u"examCard5"_s), nullptr);
+    const qreal before = shownTop();
+    ASSERT_LT(before, area.bottom()) << "the sixth card shows after the scroll";
+    ASSERT_FALSE(list->property("atYBeginning").toBool());
+
+    // The site refuses, the backend answers after a while: the same exams, one of them moved to
+    // another room.
+    QList<Exam> moved = many;
+    moved[0].room = u"ауд. 305"_s;
+    site().setFault({.prefix = u"/tplan/"_s, .status = 500});
+    site().setFault({.prefix = u"/api/groups/1203/exams"_s, .delayMs = 1000,
+                     .body = repoJson.encode(ExamScheduleState{ExamScheduleState::Ready{moved}}).toUtf8()});
+    tap(u"examRefresh"_s);
+    waitUntil([&] { return holder->isLoading().value(); });
+    harness->settle();
+    ASSERT_NE(harness->find(u"examCard5"_s), nullptr);
+    EXPECT_NEAR(shownTop(), before, 1) << "while loading";
+    waitUntil([&] { return !holder->isLoading().value(); });
+    harness->settle();
+    ASSERT_NE(harness->find(u"examCard5"_s), nullptr);
+    EXPECT_NEAR(shownTop(), before, 1) << "once the answer is in";
+    EXPECT_FALSE(list->property("atYBeginning").toBool());
+    EXPECT_EQ(site().requests(u"GET"_s, u"/api/groups/1203/exams"_s).size(), 1);
+}
+
 TEST_F(ExamScheduleScreenTest, ATeacherFollowedSeesTheNotPublishedPanelAloneEvenWithASession)
 {
     const Strings ru = stringsRu();

@@ -3,6 +3,8 @@
 // campus navigator knows.
 #include "ui/room/RoomSearchViewModel.h"
 
+#include "data/repository/ScheduleRepository.h"
+
 #include "../SubjectScreensFixture.h"
 #include "../SubjectViewsSupport.h"
 #include "QmlHarness.h"
@@ -153,6 +155,47 @@ TEST_F(RoomSearchScreenTest, AWeekAndItsGroupNameGivenOneAfterTheOtherAsTheShell
     QQuickItem *room101 = harness->find(u"roomCard_101"_s);
     ASSERT_NE(room101, nullptr);
     EXPECT_EQ(shownTexts(room101, u"roomSlotDetail"_s), QStringList{u"1бИВТ1"_s});
+}
+
+// The card's slot lines as "day time subject", in the order drawn.
+QStringList slotLines(QQuickItem *card)
+{
+    const QStringList days = shownTexts(card, u"roomSlotDay"_s);
+    const QStringList times = shownTexts(card, u"roomSlotTime"_s);
+    const QStringList subjects = shownTexts(card, u"roomSlotSubject"_s);
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min({days.size(), times.size(), subjects.size()}); ++i)
+        lines.append(days[i] + u' ' + times[i] + u' ' + subjects[i]);
+    return lines;
+}
+
+TEST_F(RoomSearchScreenTest, TheDemoBackendPutsARoomsLessonOnTheDayTheGroupsOwnWeekHoldsIt)
+{
+    const WeekSchedule week = test::runTask(container->scheduleRepository().refreshSchedule(1203));
+    show({{u"schedule"_s, QVariant::fromValue(week)}, {u"groupName"_s, u"2бЭК1"_s}});
+    const QString name = u"roomCard_ауд. 2-207"_s;
+    ASSERT_NE(harness->find(name), nullptr);
+    const QStringList own = slotLines(harness->find(name));
+    ASSERT_FALSE(own.isEmpty());
+
+    typeQuery(u"2-207"_s);
+    // The answer alone has the other group's lesson at 14:00.
+    waitUntil([&] {
+        QQuickItem *card = harness->find(name);
+        return card && shownTexts(card, u"roomSlotTime"_s).contains(u"14:00-15:30"_s);
+    });
+    const QStringList answered = slotLines(harness->find(name));
+    qsizetype matched = 0;
+    for (const QString &line : answered) {
+        const QString timeAndSubject = line.section(u' ', 1);
+        for (const QString &mine : own) {
+            if (mine.section(u' ', 1) == timeAndSubject) {
+                EXPECT_EQ(line, mine) << "the answer and the own week disagree on the day";
+                ++matched;
+            }
+        }
+    }
+    EXPECT_GE(matched, 2) << answered.join(u" | "_s).toStdString();
 }
 
 TEST_F(RoomSearchScreenTest, ARouteButtonShowsOnlyWithTheNavigatorForAKnownRoomAndGivesTheCardsWholeRoomText)

@@ -2,6 +2,7 @@
 // each row's own callback, the events sent before the privacy page and the donation page, and the
 // statistics switch.
 #include "MenuScreenFixture.h"
+#include "DrawnLook.h"
 
 #include "data/model/Exams.h"
 #include "data/repository/StoredValues.h"
@@ -145,6 +146,67 @@ TEST_F(SettingsScreenViewTest, TheStatisticsSwitchShowsTheStoredConsent)
     const QList<platform::json::Json> changes = posted("share_analytics_changed");
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes[0].at("extra").at("enabled"), false);
+}
+
+TEST_F(SettingsScreenViewTest, TheCardsChevronPointsAsTheRowsDoAndSectionTitlesStartAtTheLeadingEdge)
+{
+    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
+        const bool rightToLeft = language == AppLanguage::AR;
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        show(language);
+        const ColorScheme scheme = harness->colorScheme();
+        const QImage drawn = harness->grab();
+        const int forward = rightToLeft ? -1 : 1;
+        EXPECT_EQ(test::pointingDirection(drawn, test::windowRect(harness->find(u"groupCardChevron"_s)),
+                                          scheme.primaryContainer),
+                  forward);
+        EXPECT_EQ(test::pointingDirection(drawn, test::windowRect(part(u"rowRoomSearch"_s, u"menuRowChevron"_s)),
+                                          scheme.surface),
+                  forward);
+
+        const QRectF card = harness->geometry(u"groupCard"_s);
+        const QRect title = test::drawnTextRect(drawn, harness->find(u"sectionStudy"_s));
+        EXPECT_NEAR(rightToLeft ? card.right() - 1 - title.right() : title.left() - card.left(), 4, 2);
+    }
+}
+
+TEST_F(SettingsScreenViewTest, APressShowsTheRippleInsideTheRowWithinThePanelsCornersAndNotOnceReleased)
+{
+    show();
+    harness->settle();
+    const QImage before = harness->grab();
+    const auto changedPixels = [&](const QImage &now, const QRect &region) {
+        int changed = 0;
+        const QRect inside = region.intersected(now.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                changed += now.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+        return changed;
+    };
+    const QRect first = harness->geometry(u"rowTeacherSchedule"_s).toAlignedRect();
+    const QRect second = harness->geometry(u"rowRoomSearch"_s).toAlignedRect();
+    const QRect third = harness->geometry(u"rowExamSchedule"_s).toAlignedRect();
+    // The panel's top corner, outside its rounding.
+    const QRect corner(first.left(), first.top(), 4, 4);
+
+    for (const QRect &row : {second, first}) {
+        const QPoint at = row.center();
+        QTest::mouseMove(&harness->window(), at);
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
+        QImage pressed;
+        waitUntil([&] {
+            pressed = harness->grab();
+            return changedPixels(pressed, row) > row.width() * row.height() / 2;
+        });
+        for (const QRect &other : {first, second, third}) {
+            if (other != row)
+                EXPECT_EQ(changedPixels(pressed, other.adjusted(0, 1, 0, -1)), 0) << "the ripple spills over a row";
+        }
+        EXPECT_EQ(changedPixels(pressed, corner), 0) << "the ripple spills past the panel's corner";
+        // Released with the pointer still over the row: the row goes back to how it looked.
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        waitUntil([&] { return changedPixels(harness->grab(), row) == 0; });
+    }
 }
 
 } // namespace

@@ -83,13 +83,30 @@ TEST(SetupStepsTest, TheCourseStepShowsCourseNumbersForTheCalendarAndSemesterNam
     EXPECT_EQ(calendar.options[1].key, 4);
 
     StudySetupState state = chosenBachelor({curriculumCourse(autumn2), curriculumCourse(spring2)});
-    // Chosen is the option whose id is the chosen course's, and its own label is the picked one.
-    state.selectedCourse = StudyCourse{8, u"как выбрано"_s, {}};
+    state.selectedCourse = curriculumCourse(spring2);
     const SetupStep curriculum = setupSteps(state, en, en.stepCourseSemester)[3];
     EXPECT_EQ(curriculum.title, en.stepCourseSemester);
     EXPECT_EQ(labels(curriculum), (QStringList{autumn2.displayName, spring2.displayName + u" *"_s}));
     EXPECT_EQ(curriculum.options[0].key, 7);
-    EXPECT_EQ(curriculum.picked, u"как выбрано"_s);
+    EXPECT_EQ(curriculum.picked, spring2.displayName);
+}
+
+TEST(SetupStepsTest, TwoSemestersThatTheSiteGivesOneIdAreMarkedOneAtATime)
+{
+    const CourseSemesterOption autumn{5, u"1 Курс, Осенний семестр"_s, 1, true};
+    const CourseSemesterOption spring{5, u"1 Курс, Весенний семестр"_s, 1, false};
+    StudySetupState state = chosenBachelor({curriculumCourse(autumn), curriculumCourse(spring)});
+    for (const CourseSemesterOption &chosen : {autumn, spring}) {
+        state.selectedCourse = curriculumCourse(chosen);
+        const SetupStep course = setupSteps(state, en, en.stepCourseSemester)[3];
+        EXPECT_EQ(labels(course), (QStringList{autumn.displayName + (chosen.isAutumn ? u" *"_s : QString()),
+                                               spring.displayName + (chosen.isAutumn ? QString() : u" *"_s)}));
+        EXPECT_EQ(course.picked, chosen.displayName);
+    }
+    // A chosen course the list no longer holds marks no row.
+    state.selectedCourse = StudyCourse{5, u"как выбрано"_s, {}};
+    EXPECT_EQ(labels(setupSteps(state, en, en.stepCourseSemester)[3]),
+              (QStringList{autumn.displayName, spring.displayName}));
 }
 
 TEST(SetupStepsTest, NextNeedsAPickAndNothingLoadingAndOnTheLevelStepTheLevelsChoices)

@@ -4,7 +4,10 @@
 #include "../../di/ContainerFixture.h"
 
 #include "StudySetupCalls.h"
+#include "DrawnLook.h"
 #include "QmlHarness.h"
+#include "QuickTestSupport.h"
+#include "data/model/Curriculum.h"
 #include "platform/failures/Failures.h"
 #include "ui/setup/StudySetupViewModel.h"
 #include "ui/strings/Strings.h"
@@ -53,8 +56,19 @@ protected:
     void SetUp() override
     {
         ContainerFixture::SetUp();
+        show({.language = AppLanguage::EN});
+    }
+
+    // A fresh state holder and picker in that look.
+    void show(QmlHarness::Look look)
+    {
+        harness.reset();
+        viewModel.reset();
+        levelCalls.clear();
+        selectorCalls.clear();
+        loadCalls.clear();
         viewModel = makeViewModel();
-        harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = AppLanguage::EN});
+        harness = std::make_unique<QmlHarness>(look);
         screen = harness->loadText(picker, {{u"viewModel"_s, QVariant::fromValue<QObject *>(viewModel.get())}});
         ASSERT_NE(screen, nullptr);
     }
@@ -89,12 +103,12 @@ protected:
     }
 
     // Taps the bachelor's row and answers its choices.
-    void chooseBachelor()
+    void chooseBachelor(const StudySelectors &choices = bachelorChoices)
     {
         const qsizetype calls = selectorCalls.size();
         tap(u"setupOption0"_s);
         waitUntil([&] { return selectorCalls.size() == calls + 1; });
-        selectorCalls.last().pending->answer(bachelorChoices);
+        selectorCalls.last().pending->answer(choices);
         waitUntil([&] { return nextEnabled(); });
     }
 
@@ -243,6 +257,67 @@ TEST_F(StudySetupScreenViewTest, AnApplyThatFindsNothingOrFailsSaysSoUnderTheLis
         EXPECT_EQ(heading(), u"Step 5 of 5. "_s + en.stepSpecialty);
     }
     EXPECT_EQ(screen->property("finishedCount").toInt(), 0);
+}
+
+TEST_F(StudySetupScreenViewTest, OfTwoSemestersThatShareTheSitesIdTheTappedOneAloneIsDrawnChosen)
+{
+    const CourseSemesterOption autumn{5, u"1 Курс, Осенний семестр"_s, 1, true};
+    const CourseSemesterOption spring{5, u"1 Курс, Весенний семестр"_s, 1, false};
+    StudySelectors choices = bachelorChoices;
+    choices.courses = {StudyCourse{autumn.id, autumn.displayName, QVariant::fromValue(autumn)},
+                       StudyCourse{spring.id, spring.displayName, QVariant::fromValue(spring)}};
+    answerLevels();
+    chooseBachelor(choices);
+    next(u"Step 2 of 5. "_s + en.stepYear);
+    next(u"Step 3 of 5. "_s + en.stepForm);
+    next(u"Step 4 of 5. Course"_s);
+
+    const auto radioChecked = [&](int row) {
+        return test::findItem(harness->find(u"setupOption"_s + QString::number(row)), u"optionRadio"_s)
+            ->property("checked")
+            .toBool();
+    };
+    EXPECT_TRUE(radioChecked(0));
+    EXPECT_FALSE(radioChecked(1));
+    tap(u"setupOption1"_s);
+    EXPECT_FALSE(radioChecked(0));
+    EXPECT_TRUE(radioChecked(1));
+    EXPECT_EQ(viewModel->state().selectedCourse->payload.value<CourseSemesterOption>(), spring);
+}
+
+TEST_F(StudySetupScreenViewTest, RightToLeftPutsTheBackArrowAtTheRightEdgeAndMirrorsTheHeadingsInsets)
+{
+    answerLevels();
+    const QRectF back = harness->geometry(u"screenBack"_s);
+    const QRect heading = test::drawnTextRect(harness->grab(), harness->find(u"setupHeading"_s));
+    EXPECT_NEAR(back.left(), 4, 0.5);
+    EXPECT_NEAR(heading.left(), 20, 2);
+
+    show({.language = AppLanguage::AR});
+    answerLevels();
+    const QRectF arBack = harness->geometry(u"screenBack"_s);
+    EXPECT_NEAR(arBack.right(), QmlHarness::WIDTH - 4, 0.5);
+    const QImage drawn = harness->grab();
+    EXPECT_LE(test::drawnTextRect(drawn, harness->find(u"screenTitle"_s)).right(), arBack.left());
+    EXPECT_NEAR(QmlHarness::WIDTH - 1 - test::drawnTextRect(drawn, harness->find(u"setupHeading"_s)).right(), 20, 2);
+}
+
+TEST_F(StudySetupScreenViewTest, NextDrawsItsLabelInTheOnPrimaryColourInBothThemes)
+{
+    for (const char *mode : {"LIGHT", "DARK"}) {
+        SCOPED_TRACE(mode);
+        show({.language = AppLanguage::RU, .themeMode = QString::fromLatin1(mode)});
+        answerLevels();
+        chooseBachelor();
+        harness->settle();
+        const ColorScheme scheme = harness->colorScheme();
+        QQuickItem *label = test::findItem(harness->find(u"setupNext"_s), u"buttonLabel"_s);
+        ASSERT_NE(label, nullptr);
+        const QColor ink = test::inkColour(harness->grab(), test::windowRect(label),
+                                           scheme.primary);
+        EXPECT_LT(test::colourDistance(ink, scheme.onPrimary), 40)
+            << ink.name().toStdString();
+    }
 }
 
 } // namespace
