@@ -118,7 +118,6 @@ qint32 semesterNumber(const QString &digits)
 void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
 {
     static const QRegularExpression header(QStringLiteral("(\\d+)\\s*[Сс]еместр"));
-    // Compiled once: nested tables make this run once per table for every row below it.
     static const platform::html::Selector captions(u"th[colspan]");
     static const platform::html::Selector cellsOfRow(u"td");
     qint32 number = 0;
@@ -127,8 +126,9 @@ void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
         if (number != 0 && !activities.isEmpty())
             semesters.append(SemesterSchedule{number, activities});
     };
-    for (const Element &row : table.select(u"tr")) {
-        const Element caption = row.selectFirst(captions);
+    // The table's own rows with their own cells: a timetable nested in a cell reads its rows itself.
+    for (const Element &row : ownRows(table)) {
+        const Element caption = ownCells(row, captions, 1).value(0);
         if (!caption.isNull()) {
             const QRegularExpressionMatch match = header.match(cellText(caption));
             if (!match.hasMatch())
@@ -138,7 +138,7 @@ void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
             activities.clear();
             continue;
         }
-        const QList<Element> cells = row.select(cellsOfRow, 3);
+        const QList<Element> cells = ownCells(row, cellsOfRow, 3);
         if (cells.size() < 3 || holdsBold(cells[0]))
             continue;
         // The first three cells, counted from one: start, end and title.

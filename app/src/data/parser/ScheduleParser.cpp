@@ -4,6 +4,7 @@
 #include "data/parser/PageText.h"
 #include "platform/failures/Failures.h"
 #include "platform/html/Document.h"
+#include "platform/html/Selector.h"
 #include "platform/json/JsonCodec.h"
 
 #include <QMap>
@@ -90,8 +91,11 @@ WeekSchedule ScheduleParser::parseSchedule(const QString &page)
     OrderedDays<Lesson> lessons;
     OrderedDays<AllDayActivity> allDay;
 
+    // Every row of the page, those of nested tables too, each with its own cells only.
+    static const platform::html::Selector headerCell(u"th[colspan]");
+    static const platform::html::Selector cell(u"td");
     for (const Element &row : document.select(u"tr")) {
-        const QList<Element> headers = row.select(u"th[colspan]");
+        const QList<Element> headers = ownCells(row, headerCell);
         if (!headers.isEmpty()) {
             QStringList texts;
             for (const Element &header : headers)
@@ -102,7 +106,7 @@ WeekSchedule ScheduleParser::parseSchedule(const QString &page)
             continue;
         }
         // Six are all a row ever needs; fewer still tell an all-day row (three) from a lesson.
-        const QList<Element> cells = row.select(u"td", 6);
+        const QList<Element> cells = ownCells(row, cell, 6);
         if (cells.size() == 3 && isDayOfWeek(cellText(cells[0]))) {
             const QString title = cellText(cells[1]);
             if (!title.isEmpty())

@@ -5,6 +5,7 @@
 #include "data/parser/ScheduleParser.h"
 #include "platform/failures/Failures.h"
 #include "platform/html/Document.h"
+#include "platform/html/Selector.h"
 
 #include <QStringList>
 
@@ -86,8 +87,11 @@ std::optional<TeacherSchedule> TeacherScheduleParser::parseSchedule(const QStrin
         if (!day.isEmpty() && !lessons.isEmpty())
             days.append(TeacherDaySchedule{day, mergeGroups(lessons)});
     };
+    // Every row of the page, those of nested tables too, each with its own cells only.
+    static const platform::html::Selector headerCell(u"th[colspan]");
+    static const platform::html::Selector cell(u"td");
     for (const Element &row : document.select(u"tr")) {
-        const QList<Element> captions = row.select(u"th[colspan]");
+        const QList<Element> captions = ownCells(row, headerCell);
         if (!captions.isEmpty()) {
             QStringList texts;
             for (const Element &caption : captions)
@@ -100,7 +104,7 @@ std::optional<TeacherSchedule> TeacherScheduleParser::parseSchedule(const QStrin
             }
             continue;
         }
-        const QList<Element> cells = row.select(u"td", 6);
+        const QList<Element> cells = ownCells(row, cell, 6);
         if (cells.size() < 6 || holdsBold(cells[0]))
             continue;
         const QString subject = cellText(cells[2]);
