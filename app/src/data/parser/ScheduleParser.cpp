@@ -50,7 +50,7 @@ template <class T> struct OrderedDays {
 
 WeekType ScheduleParser::parseWeekType(const QString &answer)
 {
-    const platform::json::Json root = platform::json::parse(answer, platform::json::HugeNumbers::AsWritten);
+    const platform::json::Json root = platform::json::parse(answer, platform::json::Numbers::AsWritten);
     if (!root.is_object())
         throw platform::JsonDecodingError("the week parity answer is not a JSON object");
     const auto data = root.find("aaData");
@@ -60,11 +60,10 @@ WeekType ScheduleParser::parseWeekType(const QString &answer)
         throw platform::JsonDecodingError("aaData: expected an array");
     if (data->empty())
         return WeekType::UNKNOWN;
-    const platform::json::Json &first = data->front();
-    if (first.is_object() || first.is_array())
+    const std::optional<QString> first = platform::json::primitiveText(data->front());
+    if (!first)
         throw platform::JsonDecodingError("aaData[0]: expected a primitive");
-    const QString text = lowerText(first.is_string() ? QString::fromStdString(first.get<std::string>())
-                                                     : QString::fromStdString(first.dump()));
+    const QString text = lowerText(*first);
     if (text == u"ч")
         return WeekType::NUMERATOR;
     if (text == u"з")
