@@ -173,7 +173,8 @@ QByteArray screened(const QByteArray &text, Numbers numbers)
                 ++end;
             const QByteArray number = text.sliced(at, end - at);
             if (numberForm.match(QString::fromLatin1(number)).hasMatch() &&
-                (numbers == Numbers::AsWritten || Json::parse(number.toStdString(), nullptr, false).is_discarded())) {
+                (numbers == Numbers::AsWritten ||
+                 Json::parse(number.toStdString(), nullptr, false).is_discarded())) {
                 out += text.sliced(copiedUpTo, at - copiedUpTo) + '"' + number + '"';
                 copiedUpTo = end;
             }

@@ -329,12 +329,13 @@ TEST(JsonCodec, numbersBeyondADoubleFailUnlessKeptAsWritten)
 
 TEST(JsonCodec, everyNumberKeptAsWrittenReadsAsItsOwnText)
 {
-    const Json kept = parseUtf8(R"({"a":[-0,1.50,1E5,1e400,-1e-400,12,"12",true,null,{"b":[0.0]}]})",
-                                Numbers::AsWritten);
+    const Json kept =
+        parseUtf8(R"({"a":[-0,1.50,1E5,1e400,-1e-400,12,"12",true,null,{"b":[0.0]}]})", Numbers::AsWritten);
     QStringList texts;
     for (const Json &element : kept.at("a"))
         texts.append(primitiveText(element).value_or(QStringLiteral("<none>")));
-    EXPECT_EQ(texts, (QStringList{"-0", "1.50", "1E5", "1e400", "-1e-400", "12", "12", "true", "null", "<none>"}));
+    EXPECT_EQ(texts,
+              (QStringList{"-0", "1.50", "1E5", "1e400", "-1e-400", "12", "12", "true", "null", "<none>"}));
     EXPECT_EQ(kept.at("a").back().dump(), R"({"b":["0.0"]})");
     EXPECT_EQ(primitiveText(parseUtf8("[-0]").at(0)), QStringLiteral("0"));
     // Still strict JSON: what no JSON number is fails as before.

@@ -23,8 +23,8 @@ std::optional<qint32> pageNumber(QStringView text)
     return readInt32(text);
 }
 
-QList<platform::html::Element> ownCells(const platform::html::Element &row, const platform::html::Selector &cell,
-                                        qsizetype limit)
+QList<platform::html::Element> ownCells(const platform::html::Element &row,
+                                        const platform::html::Selector &cell, qsizetype limit)
 {
     QList<platform::html::Element> cells;
     if (limit == 0)
