@@ -1,9 +1,9 @@
 // What the HTML adapter costs on top of gumbo: a timetable page parsed and read row by row, against
 // gumbo's bare parse of the same bytes in the same run. The adapter should keep at least a third of
 // gumbo's rate. A large page of ordinary rows shows the parse time of an oversized answer. Hostile
-// pages (tables nested hundreds or thousands deep, hundreds of thousands of parse errors) are read by the page
-// readers and compared with gumbo's bare parse of the same page: the readers should stay within a
-// small factor of it.
+// pages (tables nested hundreds or thousands deep, hundreds of thousands of parse errors, a selector
+// chain over a deep page) are read by the page readers and compared with gumbo's bare parse of the
+// same page: the readers should stay within a small factor of it, whatever the depth.
 #include "data/parser/CalendarParser.h"
 #include "BuildPaths.h"
 #include "data/parser/CurriculumParser.h"
@@ -205,6 +205,22 @@ QString nestedPage(const NestedShape &shape, int depth)
     return page + QString::fromLatin1(shape.tail);
 }
 
+// A selector whose ten descendant compounds could be placed on a deep page's ancestors in a number
+// of ways that grows as the depth to the tenth power: it matches nothing, so every way would be tried.
+// Selected over `depth` nested divs; 30 levels are there for a matcher that does try them all.
+void selectDescendantChain(const QString &page)
+{
+    static const Selector chain(u"section div div div div div div div div div div span");
+    benchmark::DoNotOptimize(Document::parse(page).select(chain));
+}
+
+QString divsPage(int depth)
+{
+    return QStringLiteral("<div>").repeated(depth) + QStringLiteral("<span>s</span>");
+}
+
+const int chainDepths[] = {30, 1000, 2000, 4000, 8000};
+
 QString hostilePageText(const HostilePage &page)
 {
     QFile file(QStringLiteral(VINTARI_SOURCE_DIR "/app/tests/data/parser/") + QLatin1String(page.file));
@@ -255,6 +271,9 @@ void registerHostilePages()
             registerHostile(std::string(shape.name) + "/" + std::to_string(depth), nestedPage(shape, depth),
                             shape.read);
     }
+    for (const int depth : chainDepths)
+        registerHostile("SelectorDescendantChain/" + std::to_string(depth), divsPage(depth),
+                        selectDescendantChain);
 }
 
 // The console output (coloured on a terminal only), plus the two rates compared at the end.

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -159,6 +160,38 @@ TEST(HtmlSelect, ACompiledSelectorServesManyElementsAndTellsWhetherOneMatches)
     EXPECT_FALSE(checkedSemester.matches(document.selectFirst(u"#i1")));
     EXPECT_TRUE(Selector(u"#outer td").matches(document.selectFirst(u"#c3")));
     EXPECT_FALSE(checkedSemester.matches(Element()));
+}
+
+TEST(HtmlSelect, AChainOfDescendantsOverADeepPageIsSettledOncePerCompoundAndElement)
+{
+    // Ten compounds could be placed on 400 ancestors in about 10^20 ways; a matcher that tried them
+    // all would never end here.
+    QString deep = QStringLiteral("<body>");
+    for (int level = 0; level < 400; ++level)
+        deep += QStringLiteral("<div id=\"d%1\">").arg(level);
+    deep += QStringLiteral("<span id=\"sp\">s</span>");
+    const Document document = Document::parse(deep);
+    const QString divs = QStringLiteral("div div div div div div div div div div");
+    const Element middle = document.selectFirst(u"#d200");
+    const std::vector<std::tuple<Element, QString, QString>> cases = {
+        {document.root(), "section " + divs + " span", ""},
+        {document.root(), divs + " span", "sp"},
+        {document.root(), "body > " + divs + " > span", "sp"},
+        {document.root(), "body > div div > #d1 " + divs + " span", ""},
+        {document.root(), "body > div div > #d2 " + divs + " span", "sp"},
+        {document.root(), "#d399 " + divs + " span", ""},
+        {document.root(), "#d9 > " + divs + " span", "sp"},
+        {document.root(), "#d0 > div > " + divs + " > #d12", "d12"},
+        {middle, divs + " span", "sp"},
+        {middle, "#d190 div div span", ""},
+        {middle, "#d200 div div span", "sp"},
+    };
+    for (const auto &[scope, css, expected] : cases) {
+        SCOPED_TRACE((scope.attr(u"id") + " / " + css).toStdString());
+        EXPECT_EQ(labels(scope.select(css)), expected);
+    }
+    EXPECT_FALSE(Selector("section " + divs + " span").matches(document.selectFirst(u"#sp")));
+    EXPECT_TRUE(Selector("#d0 " + divs + " span").matches(document.selectFirst(u"#sp")));
 }
 
 TEST(HtmlSelect, InvalidSelectorIsAnIllegalArgument)
