@@ -288,6 +288,27 @@ TEST(HtmlElement, OwnTextTakesOnlyTheElementsOwnTextNodes)
     }
 }
 
+TEST(HtmlElement, TextOutsideTablesLeavesOutTheTablesBelowAndCollapsesAcrossTheGaps)
+{
+    const Document document = Document::parse(QStringLiteral(
+        "<table><tr><td id=a>ауд. 101 <table><tr><td id=inner>корпус 2</td></tr></table> вход</td>"
+        "<td id=b>  x <b>y</b> </td>"
+        "<td id=c><table><tr><td>in</td></tr></table>after</td>"
+        "<td id=d>a<table><tr><td><table><tr><td>deep</td></tr></table></td></tr></table>b"
+        "<table><tr><td>t2</td></tr></table>c</td>"
+        "<td id=e> <table><tr><td>t</td></tr></table> e </td></tr></table>"));
+    const std::pair<const char *, QString> cases[] = {
+        {"a", "ауд. 101 вход"}, {"b", " x y "}, {"c", "after"},
+        {"d", "abc"},           {"e", " e "},   {"inner", "корпус 2"},
+    };
+    for (const auto &[id, expected] : cases) {
+        const Element cell = document.selectFirst(QStringLiteral("#") + QLatin1String(id));
+        EXPECT_EQ(cell.textOutsideTables(), expected) << id;
+    }
+    EXPECT_EQ(document.selectFirst(u"#b").textOutsideTables(), document.selectFirst(u"#b").text());
+    EXPECT_EQ(Element().textOutsideTables(), QString());
+}
+
 TEST(HtmlElement, ChildrenAreTheChildElementsWithLowerCaseTagNames)
 {
     const Document document =
