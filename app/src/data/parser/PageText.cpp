@@ -13,6 +13,11 @@ QString cellText(const platform::html::Element &element)
     return trimText(element.text());
 }
 
+QString ownCellText(const platform::html::Element &cell)
+{
+    return trimText(cell.textOutsideTables());
+}
+
 bool containsIgnoringCase(QStringView text, QStringView part)
 {
     return lowerText(text).contains(lowerText(part));

@@ -29,6 +29,10 @@ namespace vintari {
                                                       const platform::html::Selector &cell,
                                                       qsizetype limit = platform::html::Element::allMatches);
 
+// The cell's text beside the tables nested in it, trimmed: the text of a table nested in a cell belongs
+// to that table's own cells. On a page without nested tables this is the cell text.
+[[nodiscard]] QString ownCellText(const platform::html::Element &cell);
+
 // The table's own rows in document order: every row below it but those of the tables nested in its
 // cells, which are those tables' own rows.
 [[nodiscard]] QList<platform::html::Element> ownRows(const platform::html::Element &table);

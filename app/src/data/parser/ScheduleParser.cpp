@@ -90,7 +90,7 @@ WeekSchedule ScheduleParser::parseSchedule(const QString &page)
     OrderedDays<Lesson> lessons;
     OrderedDays<AllDayActivity> allDay;
 
-    // Every row of the page, those of nested tables too, each with its own cells only.
+    // Every row of the page, those of nested tables too, each with its own cells and their own text.
     static const platform::html::Selector headerCell(u"th[colspan]");
     static const platform::html::Selector cell(u"td");
     for (const Element &row : document.select(u"tr")) {
@@ -98,7 +98,7 @@ WeekSchedule ScheduleParser::parseSchedule(const QString &page)
         if (!headers.isEmpty()) {
             QStringList texts;
             for (const Element &header : headers)
-                texts.append(header.text());
+                texts.append(header.textOutsideTables());
             const QString heading = trimText(texts.join(u' '));
             if (!heading.isEmpty() && isDayOfWeek(heading))
                 currentDay = heading;
@@ -106,20 +106,21 @@ WeekSchedule ScheduleParser::parseSchedule(const QString &page)
         }
         // Six are all a row ever needs; fewer still tell an all-day row (three) from a lesson.
         const QList<Element> cells = ownCells(row, cell, 6);
-        if (cells.size() == 3 && isDayOfWeek(cellText(cells[0]))) {
-            const QString title = cellText(cells[1]);
+        if (cells.size() == 3 && isDayOfWeek(ownCellText(cells[0]))) {
+            const QString title = ownCellText(cells[1]);
             if (!title.isEmpty())
-                allDay.add(cellText(cells[0]), AllDayActivity{title, parseFrequency(cellText(cells[2]))});
+                allDay.add(ownCellText(cells[0]),
+                           AllDayActivity{title, parseFrequency(ownCellText(cells[2]))});
             continue;
         }
         if (cells.size() < 6 || holdsBold(cells[0]))
             continue;
-        Lesson lesson{cellText(cells[0]),
-                      cellText(cells[1]),
-                      parseLessonType(cellText(cells[2])),
-                      parseFrequency(cellText(cells[3])),
-                      cellText(cells[4]),
-                      cellText(cells[5])};
+        Lesson lesson{ownCellText(cells[0]),
+                      ownCellText(cells[1]),
+                      parseLessonType(ownCellText(cells[2])),
+                      parseFrequency(ownCellText(cells[3])),
+                      ownCellText(cells[4]),
+                      ownCellText(cells[5])};
         if (!currentDay.isEmpty() && !lesson.subject.isEmpty())
             lessons.add(currentDay, std::move(lesson));
     }
