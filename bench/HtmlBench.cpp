@@ -205,6 +205,18 @@ QString nestedPage(const NestedShape &shape, int depth)
     return page + QString::fromLatin1(shape.tail);
 }
 
+// The same pages with 72 KB of text in the deepest cell, and a group week whose every lesson row
+// holds the next one in its sixth cell: text read once per row that holds it would grow with the depth.
+const QString deepText = QStringLiteral("Понедельник ") + QStringLiteral("слово ").repeated(12000);
+const int textDepths[] = {1000, 2000, 4000};
+
+QString nestedLessonRows(int depth)
+{
+    return QStringLiteral("<table><tr><th colspan=6>Вторник</th></tr>") +
+           QStringLiteral("<tr><td>08:30-10:00<td>Физика<td>Лекция<td>Еженедельно<td>101<td><table>")
+               .repeated(depth);
+}
+
 // A selector whose ten descendant compounds could be placed on a deep page's ancestors in a number
 // of ways that grows as the depth to the tenth power: it matches nothing, so every way would be tried.
 // Selected over `depth` nested divs; 30 levels are there for a matcher that does try them all.
@@ -260,6 +272,15 @@ void registerHostile(const std::string &name, const QString &page, ReadPage read
     })->Unit(benchmark::kMillisecond);
 }
 
+// "name/depth"
+std::string rowName(const std::string &name, int depth)
+{
+    std::string row = name;
+    row += '/';
+    row += std::to_string(depth);
+    return row;
+}
+
 void registerHostilePages()
 {
     for (const HostilePage &hostile : hostilePages)
@@ -268,12 +289,17 @@ void registerHostilePages()
         std::vector<int> depths{foundDepths.at(shape.name)};
         depths.insert(depths.end(), std::begin(seriesDepths), std::end(seriesDepths));
         for (const int depth : depths)
-            registerHostile(std::string(shape.name) + "/" + std::to_string(depth), nestedPage(shape, depth),
-                            shape.read);
+            registerHostile(rowName(shape.name, depth), nestedPage(shape, depth), shape.read);
+    }
+    for (const int depth : textDepths) {
+        for (const NestedShape &shape : nestedShapes)
+            registerHostile(rowName(std::string(shape.name) + "WithText", depth),
+                            nestedPage(shape, depth) + deepText, shape.read);
+        registerHostile(rowName("WeekNestedLessonRowsWithText", depth), nestedLessonRows(depth) + deepText,
+                        readWeek);
     }
     for (const int depth : chainDepths)
-        registerHostile("SelectorDescendantChain/" + std::to_string(depth), divsPage(depth),
-                        selectDescendantChain);
+        registerHostile(rowName("SelectorDescendantChain", depth), divsPage(depth), selectDescendantChain);
 }
 
 // The console output (coloured on a terminal only), plus the two rates compared at the end.
