@@ -1,9 +1,9 @@
 // What the HTML adapter costs on top of gumbo: a timetable page parsed and read row by row, against
 // gumbo's bare parse of the same bytes in the same run. The adapter should keep at least a third of
 // gumbo's rate. A large page of ordinary rows shows the parse time of an oversized answer. Hostile
-// pages (tables nested hundreds deep, hundreds of thousands of parse errors) are read by the page
-// readers and compared with gumbo's bare parse of the same page: the readers should stay within a
-// small factor of it.
+// pages (tables nested hundreds or thousands deep, hundreds of thousands of parse errors, a selector
+// chain over a deep page) are read by the page readers and compared with gumbo's bare parse of the
+// same page: the readers should stay within a small factor of it, whatever the depth.
 #include "data/parser/CalendarParser.h"
 #include "BuildPaths.h"
 #include "data/parser/CurriculumParser.h"
@@ -121,10 +121,32 @@ BENCHMARK(GumboRawParse);
 BENCHMARK(DocumentRowsAndCellTexts);
 BENCHMARK(DocumentParseLargePage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+using ReadPage = void (*)(const QString &page);
+
+void readWeek(const QString &page)
+{
+    benchmark::DoNotOptimize(vintari::ScheduleParser::parseSchedule(page));
+}
+
+void readTeacherWeek(const QString &page)
+{
+    benchmark::DoNotOptimize(vintari::TeacherScheduleParser::parseSchedule(page));
+}
+
+void readWeekCalendar(const QString &page)
+{
+    benchmark::DoNotOptimize(vintari::WeekCalendarParser::parse(page));
+}
+
+void readCalendar(const QString &page)
+{
+    benchmark::DoNotOptimize(vintari::CalendarParser::parseCalendar(page));
+}
+
 struct HostilePage {
     const char *name;
     const char *file; // under app/tests/data/parser
-    void (*read)(const QString &page);
+    ReadPage read;
 };
 
 const HostilePage hostilePages[] = {
@@ -136,21 +158,80 @@ const HostilePage hostilePages[] = {
      [](const QString &page) {
          benchmark::DoNotOptimize(vintari::TeacherScheduleParser::parseTeacherList(page));
      }},
-    {"WeekNestedHeaderCells", "schedule/nested-header-cells.html",
-     [](const QString &page) { benchmark::DoNotOptimize(vintari::ScheduleParser::parseSchedule(page)); }},
-    {"TeacherWeekNestedHeaderCells", "teacher-week/nested-header-cells.html",
-     [](const QString &page) {
-         benchmark::DoNotOptimize(vintari::TeacherScheduleParser::parseSchedule(page));
-     }},
-    {"WeekCalendarNested", "week-calendar/nested.html",
-     [](const QString &page) { benchmark::DoNotOptimize(vintari::WeekCalendarParser::parse(page)); }},
-    {"CalendarNestedTables", "calendar/nested-tables.html",
-     [](const QString &page) { benchmark::DoNotOptimize(vintari::CalendarParser::parseCalendar(page)); }},
+    {"WeekNestedHeaderCells", "schedule/nested-header-cells.html", readWeek},
+    {"TeacherWeekNestedHeaderCells", "teacher-week/nested-header-cells.html", readTeacherWeek},
+    {"WeekCalendarNested", "week-calendar/nested.html", readWeekCalendar},
+    {"CalendarNestedTables", "calendar/nested-tables.html", readCalendar},
     {"CurriculumNested", "curriculum/nested.html",
      [](const QString &page) { benchmark::DoNotOptimize(vintari::CurriculumParser::parseCurriculum(page)); }},
     {"ExamsNested", "exams-group/nested.html",
      [](const QString &page) { benchmark::DoNotOptimize(vintari::ExamScheduleParser::parse(page, false)); }},
 };
+
+// Pages of one repeated opening, `depth` levels deep, that every row or table of a reader nests in
+// the one before: a row whose one cell holds the next table, or a header cell that does.
+struct NestedShape {
+    const char *name;
+    const char *head;
+    const char *level;
+    const char *tail;
+    ReadPage read;
+};
+
+const NestedShape nestedShapes[] = {
+    {"WeekCalendarNestedCells", "<table id=\"calendar\">", "<tr><td><table>", "<tr><td>", readWeekCalendar},
+    {"WeekNestedHeaderCells", "", "<table><tr><th colspan=2>", "", readWeek},
+    {"TeacherWeekNestedHeaderCells", "", "<table><tr><th colspan=2>", "", readTeacherWeek},
+    {"CalendarNestedTimetables", "<table id=\"uch_info\"></table>", "<table class=\"timetable\"><tr><td>", "",
+     readCalendar},
+};
+
+// The depths of the pages found by fuzzing (11,000 levels of cells: 165 KB; 6,500 of header cells:
+// 162 KB; 2,400 timetables: 79 KB), then a series that doubles the depth: a reader that stays within
+// a constant factor of the parse keeps its ratio along the series.
+const std::map<std::string, int> foundDepths = {{"WeekCalendarNestedCells", 11000},
+                                                {"WeekNestedHeaderCells", 6500},
+                                                {"TeacherWeekNestedHeaderCells", 6500},
+                                                {"CalendarNestedTimetables", 2400}};
+const int seriesDepths[] = {1000, 2000, 4000, 8000};
+
+QString nestedPage(const NestedShape &shape, int depth)
+{
+    QString page = QString::fromLatin1(shape.head);
+    const QString level = QString::fromLatin1(shape.level);
+    page.reserve(page.size() + level.size() * depth + 16);
+    for (int i = 0; i < depth; ++i)
+        page += level;
+    return page + QString::fromLatin1(shape.tail);
+}
+
+// The same pages with 72 KB of text in the deepest cell, and a group week whose every lesson row
+// holds the next one in its sixth cell: text read once per row that holds it would grow with the depth.
+const QString deepText = QStringLiteral("Понедельник ") + QStringLiteral("слово ").repeated(12000);
+const int textDepths[] = {1000, 2000, 4000};
+
+QString nestedLessonRows(int depth)
+{
+    return QStringLiteral("<table><tr><th colspan=6>Вторник</th></tr>") +
+           QStringLiteral("<tr><td>08:30-10:00<td>Физика<td>Лекция<td>Еженедельно<td>101<td><table>")
+               .repeated(depth);
+}
+
+// A selector whose ten descendant compounds could be placed on a deep page's ancestors in a number
+// of ways that grows as the depth to the tenth power: it matches nothing, so every way would be tried.
+// Selected over `depth` nested divs; 30 levels are there for a matcher that does try them all.
+void selectDescendantChain(const QString &page)
+{
+    static const Selector chain(u"section div div div div div div div div div div span");
+    benchmark::DoNotOptimize(Document::parse(page).select(chain));
+}
+
+QString divsPage(int depth)
+{
+    return QStringLiteral("<div>").repeated(depth) + QStringLiteral("<span>s</span>");
+}
+
+const int chainDepths[] = {30, 1000, 2000, 4000, 8000};
 
 QString hostilePageText(const HostilePage &page)
 {
@@ -163,28 +244,62 @@ QString hostilePageText(const HostilePage &page)
 const std::string gumboPrefix = "Gumbo/";
 const std::string readerPrefix = "Reader/";
 
+// The names of the hostile rows in the order registered, for the ratios printed at the end.
+std::vector<std::string> &hostileNames()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+void registerHostile(const std::string &name, const QString &page, ReadPage read)
+{
+    hostileNames().push_back(name);
+    benchmark::RegisterBenchmark((gumboPrefix + name).c_str(), [page](benchmark::State &state) {
+        const QByteArray utf8 = page.toUtf8();
+        // As the documents parse: with thousands of errors kept, gumbo alone takes seconds.
+        GumboOptions options = kGumboDefaultOptions;
+        options.max_errors = 0;
+        for (auto _ : state) {
+            GumboOutput *output =
+                gumbo_parse_with_options(&options, utf8.constData(), static_cast<size_t>(utf8.size()));
+            benchmark::DoNotOptimize(output);
+            gumbo_destroy_output(&options, output);
+        }
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((readerPrefix + name).c_str(), [page, read](benchmark::State &state) {
+        for (auto _ : state)
+            read(page);
+    })->Unit(benchmark::kMillisecond);
+}
+
+// "name/depth"
+std::string rowName(const std::string &name, int depth)
+{
+    std::string row = name;
+    row += '/';
+    row += std::to_string(depth);
+    return row;
+}
+
 void registerHostilePages()
 {
-    for (const HostilePage &hostile : hostilePages) {
-        const QString page = hostilePageText(hostile);
-        benchmark::RegisterBenchmark((gumboPrefix + hostile.name).c_str(), [page](benchmark::State &state) {
-            const QByteArray utf8 = page.toUtf8();
-            // As the documents parse: with thousands of errors kept, gumbo alone takes seconds.
-            GumboOptions options = kGumboDefaultOptions;
-            options.max_errors = 0;
-            for (auto _ : state) {
-                GumboOutput *output =
-                    gumbo_parse_with_options(&options, utf8.constData(), static_cast<size_t>(utf8.size()));
-                benchmark::DoNotOptimize(output);
-                gumbo_destroy_output(&options, output);
-            }
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((readerPrefix + hostile.name).c_str(), [page, read = hostile.read](
-                                                                                benchmark::State &state) {
-            for (auto _ : state)
-                read(page);
-        })->Unit(benchmark::kMillisecond);
+    for (const HostilePage &hostile : hostilePages)
+        registerHostile(hostile.name, hostilePageText(hostile), hostile.read);
+    for (const NestedShape &shape : nestedShapes) {
+        std::vector<int> depths{foundDepths.at(shape.name)};
+        depths.insert(depths.end(), std::begin(seriesDepths), std::end(seriesDepths));
+        for (const int depth : depths)
+            registerHostile(rowName(shape.name, depth), nestedPage(shape, depth), shape.read);
     }
+    for (const int depth : textDepths) {
+        for (const NestedShape &shape : nestedShapes)
+            registerHostile(rowName(std::string(shape.name) + "WithText", depth),
+                            nestedPage(shape, depth) + deepText, shape.read);
+        registerHostile(rowName("WeekNestedLessonRowsWithText", depth), nestedLessonRows(depth) + deepText,
+                        readWeek);
+    }
+    for (const int depth : chainDepths)
+        registerHostile(rowName("SelectorDescendantChain", depth), divsPage(depth), selectDescendantChain);
 }
 
 // The console output (coloured on a terminal only), plus the two rates compared at the end.
@@ -224,16 +339,16 @@ public:
     void printHostileRatios() const
     {
         bool first = true;
-        for (const HostilePage &hostile : hostilePages) {
-            const auto gumbo = times_.find(gumboPrefix + hostile.name);
-            const auto reader = times_.find(readerPrefix + hostile.name);
+        for (const std::string &name : hostileNames()) {
+            const auto gumbo = times_.find(gumboPrefix + name);
+            const auto reader = times_.find(readerPrefix + name);
             if (gumbo == times_.end() || reader == times_.end())
                 continue;
             if (first)
                 std::printf(
                     "\nHostile pages, reader time / gumbo's bare parse time (no parse errors kept):\n");
             first = false;
-            std::printf("  %-30s gumbo %9.2f ms, reader %9.2f ms: %.2f\n", hostile.name, gumbo->second,
+            std::printf("  %-36s gumbo %9.2f ms, reader %9.2f ms: %.2f\n", name.c_str(), gumbo->second,
                         reader->second, reader->second / gumbo->second);
         }
     }

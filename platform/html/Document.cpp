@@ -5,6 +5,7 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -75,15 +76,16 @@ bool hasTag(const GumboNode *node, GumboTag tag)
     return isElement(node) && node->v.element.tag == tag;
 }
 
-QString textBelow(const GumboNode *scope)
+QString textBelow(const GumboNode *scope, bool outsideTables = false)
 {
     CollapsedText text;
-    detail::walkBelow(scope, [&text](const GumboNode *node) {
+    detail::walkBelow(scope, [&text, outsideTables](const GumboNode *node) {
         if (isText(node)) {
             text.append(node->v.text.text);
             return Walk::Skip;
         }
-        if (!isElement(node) || hasTag(node, GUMBO_TAG_SCRIPT) || hasTag(node, GUMBO_TAG_STYLE))
+        if (!isElement(node) || hasTag(node, GUMBO_TAG_SCRIPT) || hasTag(node, GUMBO_TAG_STYLE) ||
+            (outsideTables && hasTag(node, GUMBO_TAG_TABLE)))
             return Walk::Skip;
         if (hasTag(node, GUMBO_TAG_BR))
             text.space();
@@ -186,6 +188,37 @@ std::optional<QString> PageIndex::textOf(const GumboNode *element) const
     return text;
 }
 
+std::optional<QString> PageIndex::textOf(const GumboNode *element,
+                                         const std::vector<std::uint32_t> &leftOut) const
+{
+    const Entry &entry = entries_.at(element);
+    if (!entry.inText)
+        return std::nullopt;
+    std::string kept;
+    // Appends text_[from, to), one space where the piece and what is kept meet with a space each.
+    auto keep = [&](std::uint32_t from, std::uint32_t to) {
+        if (from >= to)
+            return;
+        if (!kept.empty() && kept.back() == ' ' && text_[from] == ' ')
+            ++from;
+        kept.append(text_, from, to - from);
+    };
+    std::uint32_t from = entry.textBegin;
+    auto at = std::upper_bound(leftOut.begin(), leftOut.end(), entry.span.position);
+    while (at != leftOut.end() && *at < entry.span.end) {
+        const Entry &gap = entries_.at(elements_[*at]);
+        keep(from, gap.textBegin);
+        from = std::max(from, gap.textEnd);
+        // Past everything below the gap: what lies inside it is left out with it.
+        at = std::lower_bound(at, leftOut.end(), gap.span.end);
+    }
+    keep(from, entry.textEnd);
+    QString text = QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
+    if (entry.leadingSpace && !text.startsWith(u' '))
+        text.prepend(u' ');
+    return text;
+}
+
 ParsedPage::~ParsedPage()
 {
     if (output != nullptr)
@@ -239,6 +272,28 @@ QString Element::ownText() const
             text.space();
     }
     return text.toString();
+}
+
+QString Element::textOutsideTables() const
+{
+    if (node_ == nullptr)
+        return {};
+    if (page_ != nullptr) {
+        const detail::PageIndex &index = page_->index();
+        // Under the key of the selector "table", which finds the same elements.
+        const std::vector<std::uint32_t> &tables = index.matches(QStringLiteral("table"), [&index] {
+            std::vector<std::uint32_t> positions;
+            const std::vector<const GumboNode *> &elements = index.elements();
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                if (hasTag(elements[i], GUMBO_TAG_TABLE))
+                    positions.push_back(static_cast<std::uint32_t>(i));
+            }
+            return positions;
+        });
+        if (std::optional<QString> text = index.textOf(node_, tables))
+            return *std::move(text);
+    }
+    return textBelow(node_, true);
 }
 
 QList<Element> Element::children() const

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] QString text() const;
     // The same, from the element's own text nodes (and <br>s) only.
     [[nodiscard]] QString ownText() const;
+    // The text as text() gives it, less the text of every table below the element, with white space
+    // collapsed across the gaps: what a table cell says itself, beside the tables nested in it. Costs
+    // the text kept and a look-up per table directly inside, however deep those tables go.
+    [[nodiscard]] QString textOutsideTables() const;
     // The child elements, in document order.
     [[nodiscard]] QList<Element> children() const;
 

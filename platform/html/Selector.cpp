@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::html {
@@ -301,37 +302,89 @@ bool matchesCompound(const GumboNode *node, const Compound &compound)
     return compound.nthChild == 0 || elementPosition(node) == compound.nthChild;
 }
 
-// Whether the ancestors of node, up to and including scope, satisfy compounds [0, last) of complex,
-// node itself having matched compound `last`. Recurses once per compound, never per level of the page.
-bool matchesAncestors(const Complex &complex, size_t last, const GumboNode *node, const GumboNode *scope)
-{
-    if (last == 0)
-        return true;
-    const Compound &wanted = complex.compounds[last - 1];
-    if (complex.combinators[last - 1] == Combinator::Child) {
-        const GumboNode *parent = node->parent;
-        return node != scope && parent != nullptr && detail::isElement(parent) &&
-               matchesCompound(parent, wanted) && matchesAncestors(complex, last - 1, parent, scope);
+// Matches one complex selector against elements below one scope. A chain of descendant combinators
+// over a deep page could place its compounds on the ancestors in a number of ways that grows
+// exponentially with the chain; remembering, for each compound and element, whether the element or
+// an ancestor up to the scope ends a match of the compounds so far settles each such pair once, so a
+// whole selection costs at most the compounds times the elements. Recurses once per compound, never
+// per level of the page.
+class ChainMatcher {
+public:
+    ChainMatcher(const Complex &complex, const GumboNode *scope)
+        : complex_(complex), scope_(scope), heldAbove_(complex.compounds.size())
+    {
     }
-    for (const GumboNode *ancestor = node; ancestor != scope;) {
-        ancestor = ancestor->parent;
-        if (ancestor == nullptr || !detail::isElement(ancestor))
-            return false;
-        if (matchesCompound(ancestor, wanted) && matchesAncestors(complex, last - 1, ancestor, scope))
-            return true;
-    }
-    return false;
-}
 
-bool matchesAny(const detail::CompiledSelector &compiled, const GumboNode *node, const GumboNode *scope)
-{
-    for (const Complex &complex : compiled.alternatives) {
-        const size_t last = complex.compounds.size() - 1;
-        if (matchesCompound(node, complex.compounds[last]) && matchesAncestors(complex, last, node, scope))
+    bool matches(const GumboNode *node) { return holds(complex_.compounds.size() - 1, node); }
+
+private:
+    // Whether node matches compound `step` and its ancestors, up to and including scope, compounds
+    // [0, step).
+    bool holds(size_t step, const GumboNode *node)
+    {
+        if (!matchesCompound(node, complex_.compounds[step]))
+            return false;
+        if (step == 0)
             return true;
+        const GumboNode *parent = node->parent;
+        if (node == scope_ || parent == nullptr || !detail::isElement(parent))
+            return false;
+        if (complex_.combinators[step - 1] == Combinator::Child)
+            return holds(step - 1, parent);
+        return heldAbove(step - 1, parent);
     }
-    return false;
-}
+
+    // Whether node or one of its ancestors, up to and including scope, holds compound `step`.
+    bool heldAbove(size_t step, const GumboNode *node)
+    {
+        std::unordered_map<const GumboNode *, bool> &known = heldAbove_[step];
+        std::vector<const GumboNode *> walked;
+        bool held = false;
+        for (const GumboNode *at = node;; at = at->parent) {
+            if (at == nullptr || !detail::isElement(at))
+                break;
+            if (const auto found = known.find(at); found != known.end()) {
+                held = found->second;
+                break;
+            }
+            walked.push_back(at);
+            if (holds(step, at)) {
+                held = true;
+                break;
+            }
+            if (at == scope_)
+                break;
+        }
+        // Every element walked shares the answer of the highest one: none of the lower ones held.
+        for (const GumboNode *at : walked)
+            known.emplace(at, held);
+        return held;
+    }
+
+    const Complex &complex_;
+    const GumboNode *scope_;
+    std::vector<std::unordered_map<const GumboNode *, bool>> heldAbove_;
+};
+
+// A compiled selector applied below one scope, its memory kept across the elements it is asked about.
+class Matcher {
+public:
+    Matcher(const detail::CompiledSelector &compiled, const GumboNode *scope)
+    {
+        chains_.reserve(compiled.alternatives.size());
+        for (const Complex &complex : compiled.alternatives)
+            chains_.emplace_back(complex, scope);
+    }
+
+    bool matches(const GumboNode *node)
+    {
+        return std::any_of(chains_.begin(), chains_.end(),
+                           [node](ChainMatcher &chain) { return chain.matches(node); });
+    }
+
+private:
+    std::vector<ChainMatcher> chains_;
+};
 
 } // namespace
 
@@ -347,7 +400,14 @@ Selector::Selector(QStringView css)
 
 bool Selector::matches(Element element) const
 {
-    return element.node_ != nullptr && matchesAny(*compiled_, element.node_, nullptr);
+    if (element.node_ == nullptr)
+        return false;
+    if (compiled_->withoutCombinators) {
+        return std::any_of(
+            compiled_->alternatives.begin(), compiled_->alternatives.end(),
+            [&](const Complex &complex) { return matchesCompound(element.node_, complex.compounds[0]); });
+    }
+    return Matcher(*compiled_, nullptr).matches(element.node_);
 }
 
 QList<Element> Selector::collect(const GumboInternalNode *scope, const detail::ParsedPage *page,
@@ -361,8 +421,9 @@ QList<Element> Selector::collect(const GumboInternalNode *scope, const detail::P
         const std::vector<std::uint32_t> &matches = index.matches(compiled_->css, [&] {
             std::vector<std::uint32_t> positions;
             const std::vector<const GumboNode *> &elements = index.elements();
+            Matcher matcher(*compiled_, nullptr);
             for (std::size_t i = 0; i < elements.size(); ++i) {
-                if (matchesAny(*compiled_, elements[i], nullptr))
+                if (matcher.matches(elements[i]))
                     positions.push_back(static_cast<std::uint32_t>(i));
             }
             return positions;
@@ -377,10 +438,11 @@ QList<Element> Selector::collect(const GumboInternalNode *scope, const detail::P
             found.append(Element(index.elementAt(*at), page));
         return found;
     }
+    Matcher matcher(*compiled_, scope);
     detail::walkBelow(scope, [&](const GumboNode *node) {
         if (!detail::isElement(node))
             return detail::Walk::Skip;
-        if (matchesAny(*compiled_, node, scope)) {
+        if (matcher.matches(node)) {
             found.append(Element(node, page));
             if (found.size() == limit)
                 return detail::Walk::Stop;

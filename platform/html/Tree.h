@@ -111,6 +111,10 @@ public:
     // The element's text as Element::text gives it; none for the elements of a script or a style, whose
     // text the page's text leaves out.
     [[nodiscard]] std::optional<QString> textOf(const GumboNode *element) const;
+    // The same less the text of the elements at `leftOut` (positions in document order, ascending)
+    // below it, white space collapsed across the gaps.
+    [[nodiscard]] std::optional<QString> textOf(const GumboNode *element,
+                                                const std::vector<std::uint32_t> &leftOut) const;
 
     // The positions of the page's elements that the selector named `key` matches, computed by `find`
     // on first request.

@@ -24,8 +24,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(httpLog, "vintari.http")
 
-// Why the client aborted a reply: Qt 6.4 ends an abort() and its own transfer time-out alike, with
-// OperationCanceledError, so the reason has to be kept beside the reply.
+// Why the client ended a call before its reply ended: the reply, let go unfinished, tells nothing of
+// it, and Qt 6.4 ends a reply on its own transfer time-out with OperationCanceledError.
 enum class AbortReason { None, Cancelled, ConnectTimeout, Closed, BodySkipped };
 
 QByteArray charsetOf(const QByteArray &contentType)
@@ -365,13 +365,16 @@ private:
         return url;
     }
 
+    // Ends the call for `reason` and lets its reply go, without QNetworkReply::abort(): Qt files an
+    // abort as the reply's error, and the answer's own error may already be on its way from the
+    // network thread (a refusal's status, known before its body has arrived); that second error makes
+    // Qt warn that the reply reported an error twice. Deleting the reply stops its transfer as well,
+    // and drops whatever it still had to report.
     void abort(const std::shared_ptr<Call> &call, AbortReason reason)
     {
         if (call->ended || !call->reply)
             return;
         call->abortReason = reason;
-        call->reply->abort();
-        // abort() normally reports finished at once; never leave the call hanging if it did not.
         finish(call);
     }
 
@@ -410,9 +413,10 @@ private:
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QString address = call->url.toDisplayString(QUrl::RemoveUserInfo);
         Outcome outcome;
-        if (error == QNetworkReply::TimeoutError) {
+        if (call->abortReason == AbortReason::None && error == QNetworkReply::TimeoutError) {
             outcome = std::make_exception_ptr(TimeoutFailure(reply->errorString()));
-        } else if (error == QNetworkReply::OperationCanceledError) {
+        } else if (call->abortReason != AbortReason::None || error == QNetworkReply::OperationCanceledError) {
+            // Aborted by the client, whatever Qt says of the reply, or by Qt's own transfer time-out.
             switch (call->abortReason) {
             case AbortReason::Cancelled:
                 outcome = std::make_exception_ptr(Cancelled());

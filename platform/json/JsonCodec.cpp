@@ -145,9 +145,9 @@ bool isNumberChar(char c)
 }
 
 // Walks the text's tokens outside strings, without recursion: fails text nested too deeply and, when
-// asked, quotes each well-formed number that no double holds. Anything else malformed is left for
-// the parser to report.
-QByteArray screened(const QByteArray &text, HugeNumbers huge)
+// asked, quotes each well-formed number that no double holds, or every well-formed number. Anything
+// else malformed is left for the parser to report.
+QByteArray screened(const QByteArray &text, Numbers numbers)
 {
     static const QRegularExpression numberForm(
         QStringLiteral("^-?(?:0|[1-9][0-9]*)(?:\\.[0-9]+)?(?:[eE][+-]?[0-9]+)?$"));
@@ -167,13 +167,14 @@ QByteArray screened(const QByteArray &text, HugeNumbers huge)
                                         std::to_string(maxNestingDepth) + " levels");
         } else if (c == ']' || c == '}') {
             --depth;
-        } else if (huge == HugeNumbers::AsWritten && isNumberStart(c)) {
+        } else if (numbers != Numbers::Parsed && isNumberStart(c)) {
             qsizetype end = at + 1;
             while (end < text.size() && isNumberChar(text[end]))
                 ++end;
             const QByteArray number = text.sliced(at, end - at);
             if (numberForm.match(QString::fromLatin1(number)).hasMatch() &&
-                Json::parse(number.toStdString(), nullptr, false).is_discarded()) {
+                (numbers == Numbers::AsWritten ||
+                 Json::parse(number.toStdString(), nullptr, false).is_discarded())) {
                 out += text.sliced(copiedUpTo, at - copiedUpTo) + '"' + number + '"';
                 copiedUpTo = end;
             }
@@ -187,9 +188,9 @@ QByteArray screened(const QByteArray &text, HugeNumbers huge)
 
 } // namespace
 
-Json parseUtf8(const QByteArray &text, HugeNumbers huge)
+Json parseUtf8(const QByteArray &text, Numbers numbers)
 {
-    const QByteArray screenedText = screened(text, huge);
+    const QByteArray screenedText = screened(text, numbers);
     try {
         return Json::parse(screenedText.cbegin(), screenedText.cend());
     } catch (const Json::exception &error) {
@@ -198,9 +199,18 @@ Json parseUtf8(const QByteArray &text, HugeNumbers huge)
     }
 }
 
-Json parse(const QString &text, HugeNumbers huge)
+Json parse(const QString &text, Numbers numbers)
 {
-    return parseUtf8(text.toUtf8(), huge);
+    return parseUtf8(text.toUtf8(), numbers);
+}
+
+std::optional<QString> primitiveText(const Json &value)
+{
+    if (value.is_object() || value.is_array())
+        return std::nullopt;
+    if (value.is_string())
+        return QString::fromStdString(value.get_ref<const std::string &>());
+    return QString::fromStdString(value.dump());
 }
 
 QString dump(const Json &json)

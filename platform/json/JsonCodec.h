@@ -383,14 +383,21 @@ template <class T> T fromJson(const Json &json)
 // recurses once per level and would overflow the stack.
 inline constexpr int maxNestingDepth = 512;
 
-// What the reader does with a number too large for a double (1e400): fail, or keep it as the text
-// written, as a JSON text value.
-enum class HugeNumbers { Fail, AsWritten };
+// What the reader makes of numbers. Parsed: numbers, and one too large for a double (1e400) fails
+// the text. HugeAsWritten: numbers, but one too large for a double is kept as the text written, as a
+// JSON text value. AsWritten: every number kept so ("-0", "1.50", "1E5" and "1e400" stay as they
+// are), for readers that take a primitive's text as written; a number and a text with the same
+// characters then read alike.
+enum class Numbers { Parsed, HugeAsWritten, AsWritten };
 
 // One JSON document; malformed text (comments, trailing commas, NaN, trailing garbage, broken UTF-8,
-// nesting deeper than maxNestingDepth) fails with a JsonDecodingError.
-Json parse(const QString &text, HugeNumbers huge = HugeNumbers::Fail);
-Json parseUtf8(const QByteArray &text, HugeNumbers huge = HugeNumbers::Fail);
+// nesting deeper than maxNestingDepth) fails with a JsonDecodingError, whatever `numbers` says.
+Json parse(const QString &text, Numbers numbers = Numbers::Parsed);
+Json parseUtf8(const QByteArray &text, Numbers numbers = Numbers::Parsed);
+
+// The text of a primitive: a text value without its quotes, a number as written when the document was
+// read with Numbers::AsWritten, true, false and null by their names. None for an array or an object.
+std::optional<QString> primitiveText(const Json &value);
 
 // A date as ISO 8601 writes it: "yyyy-MM-dd" for the years 1 to 9999, else the expanded form with a
 // sign and at least five digits of the astronomical year ("+10000-01-01"; "0000" is 1 BC).

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -161,6 +162,38 @@ TEST(HtmlSelect, ACompiledSelectorServesManyElementsAndTellsWhetherOneMatches)
     EXPECT_FALSE(checkedSemester.matches(Element()));
 }
 
+TEST(HtmlSelect, AChainOfDescendantsOverADeepPageIsSettledOncePerCompoundAndElement)
+{
+    // Ten compounds could be placed on 400 ancestors in about 10^20 ways; a matcher that tried them
+    // all would never end here.
+    QString deep = QStringLiteral("<body>");
+    for (int level = 0; level < 400; ++level)
+        deep += QStringLiteral("<div id=\"d%1\">").arg(level);
+    deep += QStringLiteral("<span id=\"sp\">s</span>");
+    const Document document = Document::parse(deep);
+    const QString divs = QStringLiteral("div div div div div div div div div div");
+    const Element middle = document.selectFirst(u"#d200");
+    const std::vector<std::tuple<Element, QString, QString>> cases = {
+        {document.root(), "section " + divs + " span", ""},
+        {document.root(), divs + " span", "sp"},
+        {document.root(), "body > " + divs + " > span", "sp"},
+        {document.root(), "body > div div > #d1 " + divs + " span", ""},
+        {document.root(), "body > div div > #d2 " + divs + " span", "sp"},
+        {document.root(), "#d399 " + divs + " span", ""},
+        {document.root(), "#d9 > " + divs + " span", "sp"},
+        {document.root(), "#d0 > div > " + divs + " > #d12", "d12"},
+        {middle, divs + " span", "sp"},
+        {middle, "#d190 div div span", ""},
+        {middle, "#d200 div div span", "sp"},
+    };
+    for (const auto &[scope, css, expected] : cases) {
+        SCOPED_TRACE((scope.attr(u"id") + " / " + css).toStdString());
+        EXPECT_EQ(labels(scope.select(css)), expected);
+    }
+    EXPECT_FALSE(Selector("section " + divs + " span").matches(document.selectFirst(u"#sp")));
+    EXPECT_TRUE(Selector("#d0 " + divs + " span").matches(document.selectFirst(u"#sp")));
+}
+
 TEST(HtmlSelect, InvalidSelectorIsAnIllegalArgument)
 {
     const Document document = Document::parse(page);
@@ -253,6 +286,27 @@ TEST(HtmlElement, OwnTextTakesOnlyTheElementsOwnTextNodes)
         SCOPED_TRACE(html.toStdString());
         EXPECT_EQ(Document::parse(html).selectFirst(u"#t").ownText(), expected);
     }
+}
+
+TEST(HtmlElement, TextOutsideTablesLeavesOutTheTablesBelowAndCollapsesAcrossTheGaps)
+{
+    const Document document = Document::parse(QStringLiteral(
+        "<table><tr><td id=a>ауд. 101 <table><tr><td id=inner>корпус 2</td></tr></table> вход</td>"
+        "<td id=b>  x <b>y</b> </td>"
+        "<td id=c><table><tr><td>in</td></tr></table>after</td>"
+        "<td id=d>a<table><tr><td><table><tr><td>deep</td></tr></table></td></tr></table>b"
+        "<table><tr><td>t2</td></tr></table>c</td>"
+        "<td id=e> <table><tr><td>t</td></tr></table> e </td></tr></table>"));
+    const std::pair<const char *, QString> cases[] = {
+        {"a", "ауд. 101 вход"}, {"b", " x y "}, {"c", "after"},
+        {"d", "abc"},           {"e", " e "},   {"inner", "корпус 2"},
+    };
+    for (const auto &[id, expected] : cases) {
+        const Element cell = document.selectFirst(QStringLiteral("#") + QLatin1String(id));
+        EXPECT_EQ(cell.textOutsideTables(), expected) << id;
+    }
+    EXPECT_EQ(document.selectFirst(u"#b").textOutsideTables(), document.selectFirst(u"#b").text());
+    EXPECT_EQ(Element().textOutsideTables(), QString());
 }
 
 TEST(HtmlElement, ChildrenAreTheChildElementsWithLowerCaseTagNames)

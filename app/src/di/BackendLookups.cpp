@@ -6,9 +6,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/json/JsonCodec.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cctype>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,60 +16,12 @@ namespace {
 
 using platform::json::Json;
 
-// Reads a JSON document with every primitive replaced by its text as written: a string without its
-// quotes, a number's own digits ("1.50" stays "1.50", which a parsed double would not keep), true,
-// false and null by their names. Arrays and objects keep their shape; syntax is strict.
-class PrimitiveTextReader {
-public:
-    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
-
-    explicit PrimitiveTextReader(Json &result) : dom_(result, true) {}
-
-    bool null() { return text("null"); }
-    bool boolean(bool value) { return text(value ? "true" : "false"); }
-    bool number_integer(Json::number_integer_t value) { return text(std::to_string(value)); }
-    bool number_unsigned(Json::number_unsigned_t value) { return text(std::to_string(value)); }
-    bool number_float(Json::number_float_t, const std::string &written)
-    {
-        // The reader hands the digits with the locale's decimal separator in place of the written
-        // ".", the only character of a JSON number that is not a digit, a sign or an exponent mark.
-        std::string digits = written;
-        for (char &c : digits) {
-            if (!std::isdigit(static_cast<unsigned char>(c)) && c != '-' && c != '+' && c != 'e' && c != 'E')
-                c = '.';
-        }
-        return text(std::move(digits));
-    }
-    bool string(std::string &value) { return dom_.string(value); }
-    bool binary(Json::binary_t &value) { return dom_.binary(value); }
-    bool start_object(std::size_t size) { return dom_.start_object(size); }
-    bool key(std::string &value) { return dom_.key(value); }
-    bool end_object() { return dom_.end_object(); }
-    bool start_array(std::size_t size) { return dom_.start_array(size); }
-    bool end_array() { return dom_.end_array(); }
-    template <class Exception> bool parse_error(std::size_t position, const std::string &token, const Exception &error)
-    {
-        return dom_.parse_error(position, token, error);
-    }
-
-    static Json read(const QString &body)
-    {
-        Json result;
-        PrimitiveTextReader reader(result);
-        const QByteArray utf8 = body.toUtf8();
-        try {
-            Json::sax_parse(utf8.cbegin(), utf8.cend(), &reader);
-        } catch (const Json::exception &error) {
-            throw platform::JsonDecodingError(std::string("malformed JSON: ") + error.what());
-        }
-        return result;
-    }
-
-private:
-    bool text(std::string value) { return dom_.string(value); }
-
-    Dom dom_;
-};
+// The answers whose primitives are read as text keep every number as written: "-0", "1.50" and a
+// 1e400 that no double holds are rooms and departments like any other.
+Json readAsWritten(const QString &body)
+{
+    return platform::json::parse(body, platform::json::Numbers::AsWritten);
+}
 
 [[noreturn]] void failShape(const char *what)
 {
@@ -138,17 +88,17 @@ platform::Task<std::optional<Ratings>> BackendLookups::ratings(qint32 days)
 platform::Task<QStringList> BackendLookups::materialKafedras(QString subject)
 {
     const auto kafedras = [](const QString &body) {
-        const Json answer = PrimitiveTextReader::read(body);
+        const Json answer = readAsWritten(body);
         if (!answer.is_array())
             failShape("not an array");
         QStringList texts;
         for (const Json &element : answer) {
             if (!element.is_object() || !element.contains("kafedra"))
                 failShape("an element without \"kafedra\"");
-            const Json &kafedra = element.at("kafedra");
-            if (!kafedra.is_string())
+            const std::optional<QString> kafedra = platform::json::primitiveText(element.at("kafedra"));
+            if (!kafedra)
                 failShape("a \"kafedra\" that is no primitive");
-            texts.append(QString::fromStdString(kafedra.get<std::string>()));
+            texts.append(*kafedra);
         }
         return texts;
     };
@@ -177,7 +127,8 @@ platform::Task<QList<Retake>> BackendLookups::retakes(std::optional<QString> gro
 platform::Task<bool> BackendLookups::navigatorAvailable()
 {
     const auto nonEmptyArray = [](const QString &body) {
-        const Json answer = platform::json::parse(body);
+        // Only whether the list is empty counts; its elements may be anything, numbers of any size too.
+        const Json answer = readAsWritten(body);
         if (!answer.is_array())
             failShape("not an array");
         return !answer.empty();
@@ -195,14 +146,15 @@ platform::Task<std::optional<QSet<QString>>> BackendLookups::knownRooms(QStringL
         query.append({QStringLiteral("room"), std::move(room)});
     return lookup<QSet<QString>>(client_, trimmedBase_ + QStringLiteral("/api/navigation/known?client=web"),
                                  std::move(query), [](const QString &body) {
-                                     const Json answer = PrimitiveTextReader::read(body);
+                                     const Json answer = readAsWritten(body);
                                      if (!answer.is_array())
                                          failShape("not an array");
                                      QSet<QString> known;
                                      for (const Json &element : answer) {
-                                         if (!element.is_string())
+                                         const std::optional<QString> room = platform::json::primitiveText(element);
+                                         if (!room)
                                              failShape("an element that is no primitive");
-                                         known.insert(QString::fromStdString(element.get<std::string>()));
+                                         known.insert(*room);
                                      }
                                      return known;
                                  });

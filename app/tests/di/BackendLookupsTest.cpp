@@ -110,6 +110,8 @@ TEST_F(BackendLookupsTest, MaterialDepartmentsAreEachElementsTextAsWrittenAndOne
         {R"([{"kafedra": null}, {"kafedra": 1.50}, {"kafedra": 12}, {"kafedra": -3}, {"kafedra": true},
              {"kafedra": "a \"quoted\" name", "extra": {}}])",
          {u"null"_s, u"1.50"_s, u"12"_s, u"-3"_s, u"true"_s, u"a \"quoted\" name"_s}},
+        {R"([{"kafedra": -0}, {"kafedra": 1e999}, {"kafedra": 1E5}, {"kafedra": -0.0}])",
+         {u"-0"_s, u"1e999"_s, u"1E5"_s, u"-0.0"_s}},
         {R"([])", {}},
         {R"([{"kafedra": "A"}, {"name": "B"}])", {}},
         {R"([{"kafedra": "A"}, {"kafedra": {"name": "B"}}])", {}},
@@ -125,6 +127,28 @@ TEST_F(BackendLookupsTest, MaterialDepartmentsAreEachElementsTextAsWrittenAndOne
     }
     answer(u"/api/materials/subject"_s, R"([{"kafedra": "A"}])", 502);
     EXPECT_EQ(runTask(lookups().materialKafedras(u"Микроэкономика"_s)), QStringList());
+}
+
+TEST_F(BackendLookupsTest, KnownRoomsAreEachElementsTextAsWritten)
+{
+    const struct {
+        const char *body;
+        std::optional<QSet<QString>> expected;
+    } rows[] = {
+        {R"(["2-207", -0])", QSet<QString>{u"2-207"_s, u"-0"_s}},
+        {R"(["2-207", 1e400])", QSet<QString>{u"2-207"_s, u"1e400"_s}},
+        {R"([1.50, 1E2, -0.0, 12, true, null, "12"])",
+         QSet<QString>{u"1.50"_s, u"1E2"_s, u"-0.0"_s, u"12"_s, u"true"_s, u"null"_s}},
+        {R"([])", QSet<QString>()},
+        {R"(["A", ["B"]])", std::nullopt},
+        {R"({"A": true})", std::nullopt},
+        {R"(["A", 01])", std::nullopt},
+        {R"(["A",)", std::nullopt},
+    };
+    for (const auto &row : rows) {
+        answer(u"/api/navigation/known"_s, row.body);
+        EXPECT_EQ(runTask(lookups().knownRooms({u"2-207"_s})), row.expected) << row.body;
+    }
 }
 
 TEST_F(BackendLookupsTest, RetakesSendOnlyTheGivenPartsPercentEncodedAndReadDefaults)

@@ -61,6 +61,7 @@ TEST_F(NavigatorTest, EveryProbeWritesWhetherTheBuildingListIsANonEmptyArray)
         {"any element", {.prefix = buildingsPath, .body = QByteArray("[0]")}, true},
         {"an object", {.prefix = buildingsPath, .body = QByteArray(R"({"glk": 1})")}, false},
         {"any elements", {.prefix = buildingsPath, .body = QByteArray("[null, []]")}, true},
+        {"a number beyond a double", {.prefix = buildingsPath, .body = QByteArray("[1e400]")}, true},
         {"broken JSON", {.prefix = buildingsPath, .body = QByteArray("[1,")}, false},
         {"a good answer too late", {.prefix = buildingsPath, .delayMs = 600}, false},
         {"a refused status", {.prefix = buildingsPath, .status = 503}, false},

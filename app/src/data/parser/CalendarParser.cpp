@@ -57,12 +57,26 @@ ActivityType activityType(QStringView title)
     return ActivityType::OTHER;
 }
 
+// The page's tables are read from each row's own cells and each cell's own text: a table nested in a
+// cell keeps its cells and their text to itself.
+const platform::html::Selector &headerCellSelector()
+{
+    static const platform::html::Selector header(u"th");
+    return header;
+}
+
+const platform::html::Selector &dataCellSelector()
+{
+    static const platform::html::Selector cell(u"td");
+    return cell;
+}
+
 CalendarMeta readMeta(const Element &table)
 {
     CalendarMeta meta;
     for (const Element &row : table.select(u"tr")) {
-        const QString key = cellText(row.selectFirst(u"th"));
-        const QString value = cellText(row.selectFirst(u"td"));
+        const QString key = ownCellText(ownCells(row, headerCellSelector(), 1).value(0));
+        const QString value = ownCellText(ownCells(row, dataCellSelector(), 1).value(0));
         if (key.isEmpty() || value.isEmpty())
             continue;
         if (containsIgnoringCase(key, u"Стандарт"))
@@ -90,7 +104,7 @@ QList<DateRange> readHolidays(const Element &table)
     if (table.isNull())
         return holidays;
     for (const Element &row : table.select(u"tr")) {
-        const QString text = cellText(row.selectFirst(u"td"));
+        const QString text = ownCellText(ownCells(row, dataCellSelector(), 1).value(0));
         if (text.isEmpty())
             continue;
         const QStringList parts = text.split(separator);
@@ -118,19 +132,18 @@ qint32 semesterNumber(const QString &digits)
 void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
 {
     static const QRegularExpression header(QStringLiteral("(\\d+)\\s*[Сс]еместр"));
-    // Compiled once: nested tables make this run once per table for every row below it.
     static const platform::html::Selector captions(u"th[colspan]");
-    static const platform::html::Selector cellsOfRow(u"td");
     qint32 number = 0;
     QList<AcademicActivity> activities;
     auto close = [&] {
         if (number != 0 && !activities.isEmpty())
             semesters.append(SemesterSchedule{number, activities});
     };
-    for (const Element &row : table.select(u"tr")) {
-        const Element caption = row.selectFirst(captions);
+    // The table's own rows with their own cells: a timetable nested in a cell reads its rows itself.
+    for (const Element &row : ownRows(table)) {
+        const Element caption = ownCells(row, captions, 1).value(0);
         if (!caption.isNull()) {
-            const QRegularExpressionMatch match = header.match(cellText(caption));
+            const QRegularExpressionMatch match = header.match(ownCellText(caption));
             if (!match.hasMatch())
                 continue;
             close();
@@ -138,17 +151,17 @@ void readSemesters(const Element &table, QList<SemesterSchedule> &semesters)
             activities.clear();
             continue;
         }
-        const QList<Element> cells = row.select(cellsOfRow, 3);
+        const QList<Element> cells = ownCells(row, dataCellSelector(), 3);
         if (cells.size() < 3 || holdsBold(cells[0]))
             continue;
         // The first three cells, counted from one: start, end and title.
-        const auto start = parseDate(cellText(cells[0]));
+        const auto start = parseDate(ownCellText(cells[0]));
         if (!start)
             continue;
-        const QString endText = cellText(cells[1]);
+        const QString endText = ownCellText(cells[1]);
         const std::optional<QDate> end =
             endText.isEmpty() || endText == u"--" ? std::nullopt : parseDate(endText);
-        const QString title = cellText(cells[2]);
+        const QString title = ownCellText(cells[2]);
         activities.append(AcademicActivity{*start, end, activityType(title), title});
     }
     close();

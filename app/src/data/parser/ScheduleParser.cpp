@@ -4,6 +4,7 @@
 #include "data/parser/PageText.h"
 #include "platform/failures/Failures.h"
 #include "platform/html/Document.h"
+#include "platform/html/Selector.h"
 #include "platform/json/JsonCodec.h"
 
 #include <QMap>
@@ -49,7 +50,7 @@ template <class T> struct OrderedDays {
 
 WeekType ScheduleParser::parseWeekType(const QString &answer)
 {
-    const platform::json::Json root = platform::json::parse(answer, platform::json::HugeNumbers::AsWritten);
+    const platform::json::Json root = platform::json::parse(answer, platform::json::Numbers::AsWritten);
     if (!root.is_object())
         throw platform::JsonDecodingError("the week parity answer is not a JSON object");
     const auto data = root.find("aaData");
@@ -59,11 +60,10 @@ WeekType ScheduleParser::parseWeekType(const QString &answer)
         throw platform::JsonDecodingError("aaData: expected an array");
     if (data->empty())
         return WeekType::UNKNOWN;
-    const platform::json::Json &first = data->front();
-    if (first.is_object() || first.is_array())
+    const std::optional<QString> first = platform::json::primitiveText(data->front());
+    if (!first)
         throw platform::JsonDecodingError("aaData[0]: expected a primitive");
-    const QString text = lowerText(first.is_string() ? QString::fromStdString(first.get<std::string>())
-                                                     : QString::fromStdString(first.dump()));
+    const QString text = lowerText(*first);
     if (text == u"ч")
         return WeekType::NUMERATOR;
     if (text == u"з")
@@ -90,33 +90,37 @@ WeekSchedule ScheduleParser::parseSchedule(const QString &page)
     OrderedDays<Lesson> lessons;
     OrderedDays<AllDayActivity> allDay;
 
+    // Every row of the page, those of nested tables too, each with its own cells and their own text.
+    static const platform::html::Selector headerCell(u"th[colspan]");
+    static const platform::html::Selector cell(u"td");
     for (const Element &row : document.select(u"tr")) {
-        const QList<Element> headers = row.select(u"th[colspan]");
+        const QList<Element> headers = ownCells(row, headerCell);
         if (!headers.isEmpty()) {
             QStringList texts;
             for (const Element &header : headers)
-                texts.append(header.text());
+                texts.append(header.textOutsideTables());
             const QString heading = trimText(texts.join(u' '));
             if (!heading.isEmpty() && isDayOfWeek(heading))
                 currentDay = heading;
             continue;
         }
         // Six are all a row ever needs; fewer still tell an all-day row (three) from a lesson.
-        const QList<Element> cells = row.select(u"td", 6);
-        if (cells.size() == 3 && isDayOfWeek(cellText(cells[0]))) {
-            const QString title = cellText(cells[1]);
+        const QList<Element> cells = ownCells(row, cell, 6);
+        if (cells.size() == 3 && isDayOfWeek(ownCellText(cells[0]))) {
+            const QString title = ownCellText(cells[1]);
             if (!title.isEmpty())
-                allDay.add(cellText(cells[0]), AllDayActivity{title, parseFrequency(cellText(cells[2]))});
+                allDay.add(ownCellText(cells[0]),
+                           AllDayActivity{title, parseFrequency(ownCellText(cells[2]))});
             continue;
         }
         if (cells.size() < 6 || holdsBold(cells[0]))
             continue;
-        Lesson lesson{cellText(cells[0]),
-                      cellText(cells[1]),
-                      parseLessonType(cellText(cells[2])),
-                      parseFrequency(cellText(cells[3])),
-                      cellText(cells[4]),
-                      cellText(cells[5])};
+        Lesson lesson{ownCellText(cells[0]),
+                      ownCellText(cells[1]),
+                      parseLessonType(ownCellText(cells[2])),
+                      parseFrequency(ownCellText(cells[3])),
+                      ownCellText(cells[4]),
+                      ownCellText(cells[5])};
         if (!currentDay.isEmpty() && !lesson.subject.isEmpty())
             lessons.add(currentDay, std::move(lesson));
     }

@@ -5,6 +5,7 @@
 #include "data/parser/ScheduleParser.h"
 #include "platform/failures/Failures.h"
 #include "platform/html/Document.h"
+#include "platform/html/Selector.h"
 
 #include <QStringList>
 
@@ -86,12 +87,15 @@ std::optional<TeacherSchedule> TeacherScheduleParser::parseSchedule(const QStrin
         if (!day.isEmpty() && !lessons.isEmpty())
             days.append(TeacherDaySchedule{day, mergeGroups(lessons)});
     };
+    // Every row of the page, those of nested tables too, each with its own cells and their own text.
+    static const platform::html::Selector headerCell(u"th[colspan]");
+    static const platform::html::Selector cell(u"td");
     for (const Element &row : document.select(u"tr")) {
-        const QList<Element> captions = row.select(u"th[colspan]");
+        const QList<Element> captions = ownCells(row, headerCell);
         if (!captions.isEmpty()) {
             QStringList texts;
             for (const Element &caption : captions)
-                texts.append(caption.text());
+                texts.append(caption.textOutsideTables());
             const QString header = trimText(texts.join(u' '));
             if (!header.isEmpty() && ScheduleParser::isDayOfWeek(header)) {
                 closeDay();
@@ -100,16 +104,17 @@ std::optional<TeacherSchedule> TeacherScheduleParser::parseSchedule(const QStrin
             }
             continue;
         }
-        const QList<Element> cells = row.select(u"td", 6);
+        const QList<Element> cells = ownCells(row, cell, 6);
         if (cells.size() < 6 || holdsBold(cells[0]))
             continue;
-        const QString subject = cellText(cells[2]);
+        const QString subject = ownCellText(cells[2]);
         if (subject.isEmpty())
             continue;
-        const QString group = cellText(cells[1]);
-        lessons.append(TeacherLesson{cellText(cells[0]), group.isEmpty() ? QStringList() : QStringList{group},
-                                     subject, ScheduleParser::parseLessonType(cellText(cells[3])),
-                                     ScheduleParser::parseFrequency(cellText(cells[4])), cellText(cells[5])});
+        const QString group = ownCellText(cells[1]);
+        lessons.append(
+            TeacherLesson{ownCellText(cells[0]), group.isEmpty() ? QStringList() : QStringList{group},
+                          subject, ScheduleParser::parseLessonType(ownCellText(cells[3])),
+                          ScheduleParser::parseFrequency(ownCellText(cells[4])), ownCellText(cells[5])});
     }
     closeDay();
     if (days.isEmpty())

@@ -3,6 +3,7 @@
 #include "data/model/TextRules.h"
 #include "data/parser/PageText.h"
 #include "platform/html/Document.h"
+#include "platform/html/Selector.h"
 
 #include <optional>
 #include <utility>
@@ -75,9 +76,11 @@ QList<WeekCalendarEntry> WeekCalendarParser::parse(const QString &page)
     if (table.isNull())
         return {};
 
+    // Every row below the table, those of nested tables too, each with its own cells and their own text.
+    static const platform::html::Selector cell(u"td");
     QList<QList<Element>> rows;
     for (const Element &row : table.select(u"tr")) {
-        QList<Element> cells = row.select(u"td");
+        QList<Element> cells = ownCells(row, cell);
         if (!cells.isEmpty())
             rows.append(std::move(cells));
     }
@@ -88,7 +91,7 @@ QList<WeekCalendarEntry> WeekCalendarParser::parse(const QString &page)
         const QList<Element> &types = rows[pair + 1];
         const qsizetype columns = std::min(ranges.size(), types.size());
         for (qsizetype column = 0; column < columns; ++column) {
-            if (auto entry = readColumn(cellText(ranges[column]), cellText(types[column])))
+            if (auto entry = readColumn(ownCellText(ranges[column]), ownCellText(types[column])))
                 entries.append(*entry);
         }
     }

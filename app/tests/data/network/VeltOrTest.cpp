@@ -9,6 +9,8 @@
 #include "platform/failures/Failures.h"
 #include "platform/http/HttpClient.h"
 
+#include <QMutex>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -280,6 +282,39 @@ TEST_F(VeltOrTest, letsCancellationPassAtOnceFromEitherSource)
         << "the new window stays after the cancellation";
 }
 
+// The warnings Qt's network replies print, from whichever thread, while the recorder lives.
+class ReplyWarnings {
+public:
+    ReplyWarnings() { previous_ = qInstallMessageHandler(&ReplyWarnings::record); }
+    ~ReplyWarnings()
+    {
+        qInstallMessageHandler(previous_);
+        const QMutexLocker lock(&mutex_);
+        lines_.clear();
+    }
+    ReplyWarnings(const ReplyWarnings &) = delete;
+    ReplyWarnings &operator=(const ReplyWarnings &) = delete;
+
+    [[nodiscard]] static QStringList lines()
+    {
+        const QMutexLocker lock(&mutex_);
+        return lines_;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String("QNetworkReply"))) {
+            const QMutexLocker lock(&mutex_);
+            lines_.append(message);
+        }
+    }
+
+    static inline QMutex mutex_;
+    static inline QStringList lines_;
+    QtMessageHandler previous_ = nullptr;
+};
+
 // The rule on the real clients: the demo site and its backend.
 class SiteOrBackupTest : public test::SiteClientsFixture {
 protected:
@@ -304,6 +339,20 @@ TEST_F(SiteOrBackupTest, answersTheBackendsWeekWhileTheSiteAnswers503)
     EXPECT_EQ(runTask(week(1224)), fromSite);
     EXPECT_EQ(site().requests(QStringLiteral("GET"), QStringLiteral("/api/groups/1224/schedule")).size(), 1);
     EXPECT_TRUE(reserve->veltDown().value());
+}
+
+TEST_F(SiteOrBackupTest, endsEveryRequestOnceWhenTheSiteAndTheBackendBothAnswer503)
+{
+    site().setFault({.prefix = QStringLiteral("/tplan/"), .status = 503});
+    site().setFault({.prefix = QStringLiteral("/api/"), .status = 503});
+    const ReplyWarnings warnings;
+    // Refreshes one after another, as a user pulling again and again: the site first, then inside the
+    // window the backend, the site and the backend once more.
+    for (int refresh = 0; refresh < 20; ++refresh)
+        EXPECT_THROW(runTask(week(1224)), VeltNetworkException) << "refresh " << refresh;
+    EXPECT_GE(site().requests(QStringLiteral("GET"), QStringLiteral("/api/groups/1224/schedule")).size(), 20);
+    const QStringList lines = ReplyWarnings::lines();
+    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " warnings, the first: " << lines.value(0).toStdString();
 }
 
 TEST_F(SiteOrBackupTest, reportsAParityAnswerThatIsAnHtmlPageWithoutAskingTheBackend)
