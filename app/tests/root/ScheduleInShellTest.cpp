@@ -5,6 +5,7 @@
 #include "data/repository/SettingsRepository.h"
 
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vintari {
@@ -152,6 +153,86 @@ TEST_F(ScheduleInShellTest, APagerMadeAgainShowsTodayFromItsFirstFrame)
     waitForDay(TODAY_PAGE);
     QObject::disconnect(recording);
     EXPECT_EQ(frames, QList<QList<int>>{{TODAY_PAGE}});
+}
+
+// The demo site with a week whose Friday holds more lessons, with longer texts, than one screen shows.
+class LongWeekInShellTest : public ScheduleInShellTest {
+protected:
+    [[nodiscard]] QString fixtureDir() const override
+    {
+        const bool made = test::makeFixtureVariant(u"long-texts"_s, fixtures.path());
+        EXPECT_TRUE(made);
+        return fixtures.path();
+    }
+
+    void followLongWeek()
+    {
+        test::runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1188, u"1бИВТ2"_s}));
+    }
+
+    // The day list of the page in view.
+    [[nodiscard]] QQuickItem *dayList() const
+    {
+        const QList<int> pages = pagesInView();
+        if (pages.size() != 1)
+            return nullptr;
+        QQuickItem *found = nullptr;
+        forEachItem(topPage(), [&](QQuickItem *item) {
+            if (item->objectName() == u"schedulePagerPage"_s && item->parentItem() &&
+                item->parentItem()->property("index").toInt() == pages.first()) {
+                found = findShown(item, [](QQuickItem *i) { return i->objectName() == u"dayList"_s; });
+                return false;
+            }
+            return true;
+        });
+        return found;
+    }
+
+    // The centre of the day's lesson card nearest the middle of the window.
+    [[nodiscard]] QPoint aCardInTheMiddle() const
+    {
+        QPoint best;
+        qreal distance = 1e9;
+        forEachItem(dayList(), [&](QQuickItem *item) {
+            if (item->objectName() == u"lessonCard"_s && item->isVisible()) {
+                const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                if (std::abs(centre.y() - QmlHarness::HEIGHT / 2.0) < distance) {
+                    distance = std::abs(centre.y() - QmlHarness::HEIGHT / 2.0);
+                    best = centre.toPoint();
+                }
+            }
+            return true;
+        });
+        return best;
+    }
+
+    mutable QTemporaryDir fixtures;
+};
+
+TEST_F(LongWeekInShellTest, ADragThatStartsOnALessonCardScrollsTheDayAndASidewaysOneTurnsIt)
+{
+    followLongWeek();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    const int friday = TODAY_PAGE + 4 - selectedStripDay();
+    tapOnTopPage(u"dayCell4"_s);
+    waitForDay(friday);
+    QQuickItem *list = dayList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the day fits the screen";
+    const qreal top = list->property("contentY").toReal();
+
+    const QPoint card = aCardInTheMiddle();
+    ASSERT_FALSE(card.isNull());
+    harness->drag(card, QPoint(0, -200));
+    harness->settle();
+    EXPECT_GT(list->property("contentY").toReal(), top + 100);
+    EXPECT_EQ(pagesInView(), QList<int>{friday});
+
+    // Sideways from a card: the next day, whatever the day list had under the finger.
+    harness->drag(aCardInTheMiddle(), QPoint(-QmlHarness::WIDTH / 2, 0));
+    waitForDay(friday + 1);
 }
 
 } // namespace
