@@ -20,6 +20,7 @@
 #include <QFile>
 #include <functional>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,6 +186,36 @@ TEST_F(TabShellViewTest, AComparisonLeftForTheMenuComesBackWithItsWeekSwitch)
     EXPECT_EQ(markedTabs(), QStringList{u"centerTab"_s});
     QQuickItem *weekSwitch = findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"compareWeekSwitch"_s; });
     EXPECT_GT(weekSwitch->property("items").toList().size(), 0);
+}
+
+TEST_F(TabShellViewTest, ATappedGroupLeavesThePickerAtOnceWithNothingClaimedInBetween)
+{
+    showApp();
+    waitForPage(stringsRu().groupSelectionTitle);
+    test::waitUntil([&] { return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"subjectItem"_s; }); });
+    harness->settle();
+
+    // What the picker shows in each frame until the schedule is there.
+    bool claimedNothing = false;
+    bool grewABackArrow = false;
+    const QMetaObject::Connection recording = QObject::connect(
+        &harness->window(), &QQuickWindow::beforeSynchronizing, &harness->window(),
+        [&] {
+            forEachItem(harness->window().contentItem(), [&](QQuickItem *item) {
+                if (item->objectName() != u"groupSelectionScreen"_s)
+                    return true;
+                claimedNothing = claimedNothing || findShown(item, [](QQuickItem *i) { return i->objectName() == u"emptyListHint"_s; });
+                grewABackArrow = grewABackArrow || findShown(item, [](QQuickItem *i) { return i->objectName() == u"topBarBack"_s; });
+                return false;
+            });
+        },
+        Qt::DirectConnection);
+    tapOnTopPage(u"subjectItem"_s);
+    waitForSchedule();
+    QObject::disconnect(recording);
+    EXPECT_FALSE(claimedNothing);
+    EXPECT_FALSE(grewABackArrow);
+    EXPECT_FALSE(harness->find(u"groupSelectionScreen"_s)) << "the picker stays made after it left";
 }
 
 TEST_F(TabShellViewTest, TheCentreTabsLongPressOffersTheActionsAndAPickOnThatTabOpensItAtOnce)
