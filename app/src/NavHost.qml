@@ -24,6 +24,9 @@ Item {
         return { entry: entry, routeType: entry.routeType }
     }
 
+    // Several pages pushed at once (a restored tab) are made only when they are reached, and the stack
+    // view answers null for a page not made yet unless asked with ForceLoad: a pop to null would unwind
+    // to the bottom.
     function sync() {
         const entries = controller.entries
         let common = 0
@@ -39,9 +42,9 @@ Item {
         else if (common === shownIds.length)
             stack.push(added, operation)
         else if (common === entries.length)
-            stack.pop(stack.get(common - 1), operation)
+            stack.pop(stack.get(common - 1, StackView.ForceLoad), operation)
         else
-            stack.replace(common === 0 ? null : stack.get(common), added, operation)
+            stack.replace(common === 0 ? null : stack.get(common, StackView.ForceLoad), added, operation)
         shownIds = entries.map(entry => entry.id)
     }
 

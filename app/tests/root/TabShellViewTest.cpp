@@ -1,6 +1,7 @@
 // The application as a person sees it: the splash screen, then the first page with or without the
 // floating bar, the tabs with their kept pages, the keyboard, the navigator tab, Arabic, and every
 // destination with its back arrow.
+#include "ShellViewFixture.h"
 #include "../di/ContainerFixture.h"
 #include "AppRoot.h"
 #include "QmlHarness.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <functional>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,161 +31,7 @@ using namespace Qt::StringLiterals;
 using test::QmlHarness;
 using test::runTask;
 
-class TabShellViewTest : public test::ContainerFixture {
-protected:
-    void TearDown() override
-    {
-        harness.reset();
-        ContainerFixture::TearDown();
-    }
-
-    void follow()
-    {
-        runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
-    }
-
-    void showApp(AppLanguage language = AppLanguage::RU)
-    {
-        harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = language, .themed = false});
-        ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
-        model = harness->root()->findChild<TabShellModel *>();
-        ASSERT_NE(model, nullptr);
-    }
-
-    // The page of the current history entry.
-    [[nodiscard]] QQuickItem *topPage() const
-    {
-        QQuickItem *found = nullptr;
-        forEachItem(harness->window().contentItem(), [&](QQuickItem *item) {
-            if (item->objectName() == u"navPage"_s && item->isVisible() && item->property("isCurrent").toBool())
-                found = item;
-            return found == nullptr;
-        });
-        return found;
-    }
-
-    // The first visible item under `root` for which `match` holds.
-    static QQuickItem *findShown(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
-    {
-        QQuickItem *found = nullptr;
-        if (root)
-            forEachItem(root, [&](QQuickItem *item) {
-                if (item->isVisible() && match(item))
-                    found = item;
-                return found == nullptr;
-            });
-        return found;
-    }
-
-    // Visits `root` and everything under it while `visit` answers true.
-    static bool forEachItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &visit)
-    {
-        if (!visit(root))
-            return false;
-        for (QQuickItem *child : root->childItems())
-            if (!forEachItem(child, visit))
-                return false;
-        return true;
-    }
-
-    [[nodiscard]] bool topPageShowsText(const QString &text) const
-    {
-        return findShown(topPage(), [&](QQuickItem *item) { return item->property("text").toString() == text; });
-    }
-
-    // Waits until the page on top shows that title, settled.
-    void waitForPage(const QString &title)
-    {
-        test::waitUntil([&] { return topPageShowsText(title); });
-        harness->settle();
-    }
-
-    // Waits until the page on top is the schedule screen, settled.
-    void waitForSchedule()
-    {
-        test::waitUntil([&] {
-            return findShown(topPage(), [](QQuickItem *item) { return item->objectName() == u"scheduleScreen"_s; });
-        });
-        harness->settle();
-    }
-
-    // Waits until the campus navigator, which has no title of its own, is the page shown and has asked
-    // for its page.
-    void waitForNavigator()
-    {
-        test::waitUntil([&] {
-            ios::testing::FakeWebEngine *engine = webEngines.last();
-            return test::findVisibleItem(harness->window().contentItem(), u"navigationScreen"_s) && engine &&
-                   !engine->loads().isEmpty() && engine->loads().last().fragment().startsWith(u"/nav"_s);
-        });
-        harness->settle();
-    }
-
-    // The navigator page asks to leave, as the web application does with its own back button.
-    void navigatorAsksBack()
-    {
-        webEngines.last()->post(WEB_MESSAGE_HANDLER, u"back"_s);
-        harness->settle();
-    }
-
-    // The back arrow of the page on top; null when it shows none. Screens name their arrow "...Back" or
-    // "...BackButton".
-    [[nodiscard]] QQuickItem *backArrow() const
-    {
-        return findShown(topPage(), [](QQuickItem *item) {
-            const QString name = item->objectName();
-            return name.endsWith(u"Back"_s) || name.endsWith(u"BackButton"_s) || name == u"backButton"_s;
-        });
-    }
-    [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
-
-    void tapBackArrow()
-    {
-        QQuickItem *arrow = backArrow();
-        ASSERT_NE(arrow, nullptr);
-        const QPoint at = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint();
-        QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, at);
-        harness->settle();
-    }
-
-    void tap(const QString &objectName)
-    {
-        const QPoint at = harness->geometry(objectName).center().toPoint();
-        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
-        QTest::mouseMove(&harness->window(), QPoint(1, 1));
-        harness->settle();
-    }
-
-    // A press held past the long-press delay.
-    void hold(const QString &objectName)
-    {
-        const QPoint at = harness->geometry(objectName).center().toPoint();
-        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
-        QTest::qWait(1000);
-        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
-        QTest::mouseMove(&harness->window(), QPoint(1, 1));
-        harness->settle();
-    }
-
-    [[nodiscard]] bool sheetShown() const { return harness->isShown(u"centerRowTEACHER"_s); }
-
-    // Waits until the stored centre action reaches the bar.
-    void waitForCenterLabel(const QString &key)
-    {
-        const QString label = stringsRu().text(key);
-        test::waitUntil([&] {
-            QQuickItem *tab = harness->find(u"centerTab"_s);
-            QQuickItem *text = tab ? tab->findChild<QQuickItem *>(u"tabLabel"_s) : nullptr;
-            return text && text->property("text").toString() == label;
-        });
-    }
-
-    // Web pages run on the fake engine.
-    ios::testing::FakeWebEngines webEngines;
-    std::unique_ptr<QmlHarness> harness;
-    TabShellModel *model = nullptr;
-};
+class TabShellViewTest : public test::ShellViewFixture {};
 
 TEST_F(TabShellViewTest, FirstLaunchShowsTheGroupPickerWithoutBarOrPadding)
 {
@@ -252,6 +100,124 @@ TEST_F(TabShellViewTest, TheMenuTabComesBackWithTheSubScreenItWasLeftOn)
     tap(u"menuTab"_s);
     waitForPage(stringsRu().appearanceMenu);
     EXPECT_EQ(model->currentTab(), AppTab::MENU);
+}
+
+TEST_F(TabShellViewTest, ARestoredTabKeepsItsBackStackSoBackPopsOneAndARetapReturnsToItsRoot)
+{
+    follow();
+    showApp();
+    waitForSchedule();
+    const Strings ru = stringsRu();
+    tap(u"menuTab"_s);
+    waitForPage(ru.settingsTitle);
+    tapOnTopPage(u"rowRoomSearch"_s);
+    waitForPage(ru.roomSearchTitle);
+
+    // Left and restored: the sub-screen comes back, and the back arrow goes one entry down.
+    tap(u"scheduleTab"_s);
+    waitForSchedule();
+    tap(u"menuTab"_s);
+    waitForPage(ru.roomSearchTitle);
+    tapBackArrow();
+    waitForPage(ru.settingsTitle);
+    EXPECT_EQ(markedTabs(), QStringList{u"menuTab"_s});
+
+    // Restored again, a second tap on the tab returns to its root, and a third changes nothing.
+    tapOnTopPage(u"rowExamSchedule"_s);
+    waitForPage(ru.examScheduleTitle);
+    tap(u"scheduleTab"_s);
+    waitForSchedule();
+    tap(u"menuTab"_s);
+    waitForPage(ru.examScheduleTitle);
+    tap(u"menuTab"_s);
+    waitForPage(ru.settingsTitle);
+    EXPECT_EQ(markedTabs(), QStringList{u"menuTab"_s});
+    tap(u"menuTab"_s);
+    waitForPage(ru.settingsTitle);
+    EXPECT_FALSE(showsBackArrow());
+
+    // Three saved pages: the menu, the teacher search and a teacher.
+    tapOnTopPage(u"rowTeacherSchedule"_s);
+    waitForPage(ru.teacherSearchTitle);
+    test::waitUntil([&] { return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"teacherRow"_s; }); });
+    harness->settle();
+    tapOnTopPage(u"teacherRow"_s);
+    test::waitUntil([&] { return model->navController()->routes().size() == 4; });
+    harness->settle();
+    const QList<Route> deep = model->navController()->routes();
+    tap(u"scheduleTab"_s);
+    waitForSchedule();
+    tap(u"menuTab"_s);
+    test::waitUntil([&] { return model->navController()->routes() == deep; });
+    harness->settle();
+    tapBackArrow();
+    waitForPage(ru.teacherSearchTitle);
+    tapBackArrow();
+    waitForPage(ru.settingsTitle);
+    EXPECT_EQ(markedTabs(), QStringList{u"menuTab"_s});
+    EXPECT_EQ(model->navController()->routes(), QList<Route>({ScheduleRoute{}, SettingsRoute{}}));
+}
+
+TEST_F(TabShellViewTest, AComparisonLeftForTheMenuComesBackWithItsWeekSwitch)
+{
+    follow();
+    showApp();
+    waitForSchedule();
+    hold(u"centerTab"_s);
+    tap(u"centerRowCOMPARE"_s);
+    waitForCenterLabel(u"centerCompare"_s);
+    tap(u"centerTab"_s);
+    waitForPage(stringsRu().compareTitle);
+    const auto shownOnTop = [&](const QString &name) {
+        return findShown(topPage(), [&](QQuickItem *i) { return i->objectName() == name; }) != nullptr;
+    };
+    // The followed group stands on one side at first; a group is picked for each side still empty.
+    while (!shownOnTop(u"compareWeekSwitch"_s)) {
+        test::waitUntil([&] { return shownOnTop(u"compareGroup"_s) || shownOnTop(u"compareWeekSwitch"_s); });
+        harness->settle();
+        if (shownOnTop(u"compareGroup"_s))
+            tapOnTopPage(u"compareGroup"_s);
+    }
+    harness->settle();
+
+    tap(u"menuTab"_s);
+    waitForPage(stringsRu().settingsTitle);
+    tap(u"centerTab"_s);
+    test::waitUntil([&] { return shownOnTop(u"compareWeekSwitch"_s); });
+    harness->settle();
+    EXPECT_EQ(markedTabs(), QStringList{u"centerTab"_s});
+    QQuickItem *weekSwitch = findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"compareWeekSwitch"_s; });
+    EXPECT_GT(weekSwitch->property("items").toList().size(), 0);
+}
+
+TEST_F(TabShellViewTest, ATappedGroupLeavesThePickerAtOnceWithNothingClaimedInBetween)
+{
+    showApp();
+    waitForPage(stringsRu().groupSelectionTitle);
+    test::waitUntil([&] { return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"subjectItem"_s; }); });
+    harness->settle();
+
+    // What the picker shows in each frame until the schedule is there.
+    bool claimedNothing = false;
+    bool grewABackArrow = false;
+    const QMetaObject::Connection recording = QObject::connect(
+        &harness->window(), &QQuickWindow::beforeSynchronizing, &harness->window(),
+        [&] {
+            forEachItem(harness->window().contentItem(), [&](QQuickItem *item) {
+                if (item->objectName() != u"groupSelectionScreen"_s)
+                    return true;
+                claimedNothing = claimedNothing || findShown(item, [](QQuickItem *i) { return i->objectName() == u"emptyListHint"_s; });
+                grewABackArrow = grewABackArrow || findShown(item, [](QQuickItem *i) { return i->objectName() == u"topBarBack"_s; });
+                return false;
+            });
+        },
+        Qt::DirectConnection);
+    tapOnTopPage(u"subjectItem"_s);
+    waitForSchedule();
+    QObject::disconnect(recording);
+    EXPECT_FALSE(claimedNothing);
+    EXPECT_FALSE(grewABackArrow);
+    EXPECT_FALSE(harness->find(u"groupSelectionScreen"_s)) << "the picker stays made after it left";
 }
 
 TEST_F(TabShellViewTest, TheCentreTabsLongPressOffersTheActionsAndAPickOnThatTabOpensItAtOnce)

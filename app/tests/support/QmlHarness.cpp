@@ -40,9 +40,11 @@ void collectQmlMessages(QtMsgType type, const QMessageLogContext &context, const
     if (forwarding)
         return;
     const QByteArray category(context.category ? context.category : "");
+    // A failed console.assert reports from the QML file, in the default category.
+    const bool fromQmlFile = context.file && QByteArray(context.file).endsWith(".qml");
     if (type != QtDebugMsg && type != QtInfoMsg &&
         (category == "qml" || category == "js" || category.startsWith("qt.qml") ||
-         category.startsWith("qt.quick"))) {
+         category.startsWith("qt.quick") || fromQmlFile)) {
         QMutexLocker lock(&warningsMutex);
         for (QStringList *warnings : std::as_const(collectors))
             warnings->append(message);

@@ -147,7 +147,11 @@ Item {
             objectName: "compareBody"
             width: parent.width
             height: parent.height - topBar.height - (errorLine.visible ? errorLine.height : 0)
-            sourceComponent: screen.pickingSide >= 0 ? picker : screen.loading ? loadingArea : comparison
+            // The shell gives the screen its state holder once the screen is made: the sides may then
+            // arrive before the week switch has been worked out again, and the comparison waits for it.
+            sourceComponent: screen.pickingSide >= 0 ? picker
+                           : screen.loading || !screen.weekSwitch ? loadingArea
+                           : comparison
         }
     }
 

@@ -73,13 +73,32 @@ Item {
         onContentXChanged: findMiddle()
         onMovingChanged: settleIfAtRest()
         onMovementStarted: glide.stop()
-        onWidthChanged: if (restingPage >= 0) positionViewAtIndex(restingPage, ListView.Beginning)
 
-        // Placed once the view has laid out the new model: a model given to a view that is already made
-        // also makes page 0 its current one, and the view's next layout would scroll back there.
-        onModelChanged: Qt.callLater(placeFirstPage)
+        // A new width, or a change of direction (the view then lays its pages out again from page 0),
+        // keeps the page shown; a glide under way ends on its target.
+        onWidthChanged: keepPage()
+        onEffectiveLayoutDirectionChanged: keepPage()
+        function keepPage() {
+            if (restingPage < 0)
+                return
+            // The page under the middle has already moved with the new layout; the resting one has not.
+            const page = glide.running ? glide.page : restingPage
+            glide.stop()
+            positionViewAtIndex(page, ListView.Beginning)
+            findMiddle()
+            settleIfAtRest()
+        }
+
+        // Placed as soon as the view is complete and has its pages, before any frame shows it. The view's
+        // completion lays it out from page 0 again, so a model given before that is placed only then.
+        property bool completed: false
+        onModelChanged: placeFirstPage()
+        Component.onCompleted: {
+            completed = true
+            placeFirstPage()
+        }
         function placeFirstPage() {
-            if (count === 0 || restingPage >= 0)
+            if (!completed || count === 0 || restingPage >= 0)
                 return
             // No current page: the view would keep that page alive and scroll back to it.
             currentIndex = -1

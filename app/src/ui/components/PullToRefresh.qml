@@ -30,10 +30,43 @@ Item {
         anchors.fill: parent
     }
 
+    // The deepest list under `at` (in the body's coordinates) that has more than it shows, or null.
+    function listAt(at) {
+        let found = null
+        let current = body
+        let point = at
+        while (current) {
+            if (current.flickableDirection !== undefined && current.interactive && current.contentHeight > current.height)
+                found = current
+            const child = current.childAt(point.x, point.y)
+            if (child)
+                point = current.mapToItem(child, point.x, point.y)
+            current = child
+        }
+        return found
+    }
+
     DragHandler {
         id: gesture
+
+        // The list under the press. While the drag goes up, or the list is not at its top, the pull takes
+        // the drag from no item: the list keeps it, also when the press landed on a card that takes taps.
+        property var list: null
+        readonly property int takeNothing: PointerHandler.CanTakeOverFromHandlersOfDifferentType
+                                           | PointerHandler.ApprovesTakeOverByAnything
+        readonly property int takeFromItems: takeNothing | PointerHandler.CanTakeOverFromItems
+
         target: null
         xAxis.enabled: false
+        // Seen before the drag passes the threshold, so the grab it then asks for follows the direction.
+        onCentroidChanged: {
+            if (active)
+                return
+            const moved = centroid.position.y - centroid.pressPosition.y
+            if (moved === 0)
+                list = root.listAt(body.mapFromItem(root, centroid.pressPosition))
+            grabPermissions = moved >= 0 && (list === null || list.atYBeginning) ? takeFromItems : takeNothing
+        }
         onActiveChanged: {
             if (active) {
                 indicator.returning = false

@@ -15,25 +15,36 @@ Item {
     property var onBack: null
 
     readonly property var strings: LocalStrings.strings
-    readonly property bool teachers: viewModel !== null && viewModel.role === 1
-    readonly property string body: !viewModel ? "list"
+    // Once a row is tapped the picker has done its work and slides away as it was: its state holder goes
+    // with its entry, and the followed subject that the tap stored would give it a back arrow.
+    property var leaving: null
+    readonly property bool teachers: leaving ? leaving.teachers : viewModel !== null && viewModel.role === 1
+    readonly property string body: leaving ? leaving.body
+                                   : !viewModel ? "list"
                                    : viewModel.isLoading ? "loading"
                                    : viewModel.error != null ? "error"
                                    : "list"
-    readonly property var rows: !viewModel ? [] : teachers ? viewModel.filteredTeachers : viewModel.filteredGroups
+    readonly property var rows: leaving ? leaving.rows
+                                : !viewModel ? [] : teachers ? viewModel.filteredTeachers : viewModel.filteredGroups
+    readonly property var backAction: leaving ? leaving.back : onBack
 
     function selected() {
+        leaving = { teachers: teachers, body: body, rows: rows, back: onBack }
         if (typeof onSubjectSelected === "function")
             onSubjectSelected()
     }
 
     function pickGroup(group) {
+        if (leaving)
+            return
         SubjectEvents.groupSelected(group)
         viewModel.selectGroup(group)
         selected()
     }
 
     function pickTeacher(teacher) {
+        if (leaving)
+            return
         SubjectEvents.teacherSelected(teacher.displayName)
         viewModel.selectTeacher(teacher)
         selected()
@@ -107,7 +118,7 @@ Item {
             id: topBar
             width: parent.width
             title: screen.teachers ? screen.strings.text("teacherSelectionTitle") : screen.strings.groupSelectionTitle
-            onBack: screen.onBack
+            onBack: screen.backAction
         }
 
         Item {

@@ -62,11 +62,16 @@ TEST(PullToRefresh, onlyALongPullFromTheTopAsksForARefresh)
         int pull;
         int requests;
     };
+    // The same with rows that take taps, as cards do: the finger then always lands on one.
+    QByteArray pressableRows = pagedLists;
+    pressableRows.replace("text: \"Row \" + index", "text: \"Row \" + index\n                MouseArea { anchors.fill: parent }");
+    for (const QByteArray &qml : {pagedLists, pressableRows})
     for (const Case &c : {Case{"long pull", 0, 300, 1}, Case{"short pull", 0, 100, 0},
                           Case{"long pull of a scrolled list", 400, 300, 0}, Case{"push up", 0, -300, 0}}) {
         SCOPED_TRACE(c.gesture);
+        SCOPED_TRACE(qml == pagedLists ? "plain rows" : "rows that take taps");
         QmlHarness harness;
-        ASSERT_NE(harness.loadText(pagedLists), nullptr);
+        ASSERT_NE(harness.loadText(qml), nullptr);
         harness.find(u"list1"_s)->setProperty("contentY", c.scrolledBy);
         harness.settle();
         const qreal listTop = harness.find(u"list1"_s)->property("contentY").toReal();

@@ -169,11 +169,17 @@ TEST_F(GroupSelectionScreenTest, ATapIsReportedAndLeavesAlsoWhenTheSaveFails)
     EXPECT_NE(event.find(R"("screen":"GroupSelection")"), std::string::npos) << event;
     EXPECT_NE(event.find(R"({"groupName":"1бИВТ1","extramural":false})"), std::string::npos) << event;
 
+    // A tapped picker is on its way out and answers no more taps: a teacher is picked on a new one.
+    tap(u"subjectItem"_s);
+    EXPECT_EQ(selectedCalls(), 1);
+    harness.reset();
+    show();
+    waitForList();
     tap(u"roleTeacher"_s);
     waitForList();
     search(u"белова"_s);
     tap(u"subjectItem"_s);
-    EXPECT_EQ(selectedCalls(), 2);
+    EXPECT_EQ(selectedCalls(), 1);
     const std::string teacher = test::eventNamed(postedEvents(), "teacher_selected");
     EXPECT_NE(teacher.find(R"("teacher":"Белова)"), std::string::npos) << teacher;
 }

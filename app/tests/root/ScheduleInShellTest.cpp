@@ -1,0 +1,239 @@
+// The schedule tab in the whole application on the demo site, as a person uses it: the day shown after a
+// language change and when the pager is made again, drags that start on a card, and the date picker.
+#include "ShellViewFixture.h"
+
+#include "data/repository/SettingsRepository.h"
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vintari {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::QmlHarness;
+
+constexpr int TODAY_PAGE = 5000;
+
+class ScheduleInShellTest : public test::ShellViewFixture {
+protected:
+    // The pager's pages that cover at least half of the window's width, on the page on top.
+    [[nodiscard]] QList<int> pagesInView() const
+    {
+        QList<int> pages;
+        QQuickItem *top = topPage();
+        if (!top)
+            return pages;
+        forEachItem(top, [&](QQuickItem *item) {
+            if (item->objectName() != u"schedulePagerPage"_s)
+                return true;
+            const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                                        .intersected(QRectF(0, 0, QmlHarness::WIDTH, QmlHarness::HEIGHT));
+            if (item->isVisible() && inWindow.width() >= QmlHarness::WIDTH / 2.0 && item->parentItem())
+                pages.append(item->parentItem()->property("index").toInt());
+            return true;
+        });
+        return pages;
+    }
+
+    void waitForDay(int page)
+    {
+        try {
+            test::waitUntil([&] { return pagesInView() == QList<int>{page}; });
+        } catch (...) {
+            QStringList shown;
+            for (const int p : pagesInView())
+                shown.append(QString::number(p));
+            ADD_FAILURE() << "Waiting for page " << page << ", the pager shows " << shown.join(u", "_s).toStdString();
+            throw;
+        }
+        harness->settle();
+    }
+
+    // Drags the content of the page on top until that item lies clear of the top bar and the tab bar.
+    void bringIntoView(const QString &objectName)
+    {
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            QQuickItem *item = findShown(topPage(), [&](QQuickItem *i) { return i->objectName() == objectName; });
+            ASSERT_NE(item, nullptr) << objectName.toStdString();
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (at.top() > 120 && at.bottom() < QmlHarness::HEIGHT - 90)
+                return;
+            harness->drag(QPoint(QmlHarness::WIDTH / 2, QmlHarness::HEIGHT / 2), QPoint(0, at.top() > 120 ? -150 : 150));
+            harness->settle();
+        }
+        ADD_FAILURE() << objectName.toStdString() << " never came into view";
+    }
+
+    // The weekday index of the strip's marked day; -1 when none is marked.
+    [[nodiscard]] int selectedStripDay() const
+    {
+        for (int day = 0; day < 7; ++day) {
+            const QString name = u"dayCell%1"_s.arg(day);
+            QQuickItem *cell = findShown(topPage(), [&](QQuickItem *i) { return i->objectName() == name; });
+            if (cell && cell->property("isSelected").toBool())
+                return day;
+        }
+        return -1;
+    }
+
+    [[nodiscard]] bool topPageHas(const QString &objectName) const
+    {
+        return findShown(topPage(), [&](QQuickItem *i) { return i->objectName() == objectName; }) != nullptr;
+    }
+
+    // Menu, Appearance (the menu tab comes back on it after the first time), the language of that index,
+    // then back to the schedule tab.
+    void chooseLanguage(int index)
+    {
+        tap(u"menuTab"_s);
+        test::waitUntil([&] { return topPageHas(u"settingsScreen"_s) || topPageHas(u"appearanceScreen"_s); });
+        harness->settle();
+        if (topPageHas(u"settingsScreen"_s)) {
+            bringIntoView(u"rowAppearance"_s);
+            tapOnTopPage(u"rowAppearance"_s);
+            test::waitUntil([&] { return topPageHas(u"appearanceScreen"_s); });
+            harness->settle();
+        }
+        const QString row = u"language%1"_s.arg(index);
+        bringIntoView(row);
+        tapOnTopPage(row);
+        harness->settle();
+        tap(u"scheduleTab"_s);
+        waitForSchedule();
+    }
+};
+
+TEST_F(ScheduleInShellTest, ALanguageChangeKeepsTodayOnScreenAndTheStripStillMovesThePager)
+{
+    follow();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    // Russian to Arabic (the layout turns right to left), Arabic to English, and back to Russian.
+    for (const int language : {2, 1, 0}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(language);
+        waitForDay(TODAY_PAGE);
+        EXPECT_FALSE(topPageHas(u"todayButton"_s));
+        // A tap on another day of the strip turns the pager there, and home brings today back.
+        const int selected = selectedStripDay();
+        ASSERT_GE(selected, 0);
+        const int other = selected < 3 ? selected + 2 : selected - 2;
+        tapOnTopPage(u"dayCell%1"_s.arg(other));
+        waitForDay(TODAY_PAGE + other - selected);
+        tapOnTopPage(u"todayButton"_s);
+        waitForDay(TODAY_PAGE);
+    }
+}
+
+TEST_F(ScheduleInShellTest, APagerMadeAgainShowsTodayFromItsFirstFrame)
+{
+    follow();
+    site().setFault({.prefix = u"/tplan/"_s, .status = 503});
+    site().setFault({.prefix = u"/api/"_s, .status = 503});
+    showApp();
+    waitForSchedule();
+    test::waitUntil([&] { return topPageHas(u"scheduleRetry"_s); });
+    harness->settle();
+    site().clearFaults();
+
+    // What each frame shows, read while the frame is being prepared.
+    QList<QList<int>> frames;
+    const QMetaObject::Connection recording = QObject::connect(
+        &harness->window(), &QQuickWindow::beforeSynchronizing, &harness->window(),
+        [&] {
+            const QList<int> pages = pagesInView();
+            if (!pages.isEmpty() && (frames.isEmpty() || frames.last() != pages))
+                frames.append(pages);
+        },
+        Qt::DirectConnection);
+    tapOnTopPage(u"scheduleRetry"_s);
+    waitForDay(TODAY_PAGE);
+    QObject::disconnect(recording);
+    EXPECT_EQ(frames, QList<QList<int>>{{TODAY_PAGE}});
+}
+
+// The demo site with a week whose Friday holds more lessons, with longer texts, than one screen shows.
+class LongWeekInShellTest : public ScheduleInShellTest {
+protected:
+    [[nodiscard]] QString fixtureDir() const override
+    {
+        const bool made = test::makeFixtureVariant(u"long-texts"_s, fixtures.path());
+        EXPECT_TRUE(made);
+        return fixtures.path();
+    }
+
+    void followLongWeek()
+    {
+        test::runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1188, u"1бИВТ2"_s}));
+    }
+
+    // The day list of the page in view.
+    [[nodiscard]] QQuickItem *dayList() const
+    {
+        const QList<int> pages = pagesInView();
+        if (pages.size() != 1)
+            return nullptr;
+        QQuickItem *found = nullptr;
+        forEachItem(topPage(), [&](QQuickItem *item) {
+            if (item->objectName() == u"schedulePagerPage"_s && item->parentItem() &&
+                item->parentItem()->property("index").toInt() == pages.first()) {
+                found = findShown(item, [](QQuickItem *i) { return i->objectName() == u"dayList"_s; });
+                return false;
+            }
+            return true;
+        });
+        return found;
+    }
+
+    // The centre of the day's lesson card nearest the middle of the window.
+    [[nodiscard]] QPoint aCardInTheMiddle() const
+    {
+        QPoint best;
+        qreal distance = 1e9;
+        forEachItem(dayList(), [&](QQuickItem *item) {
+            if (item->objectName() == u"lessonCard"_s && item->isVisible()) {
+                const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                if (std::abs(centre.y() - QmlHarness::HEIGHT / 2.0) < distance) {
+                    distance = std::abs(centre.y() - QmlHarness::HEIGHT / 2.0);
+                    best = centre.toPoint();
+                }
+            }
+            return true;
+        });
+        return best;
+    }
+
+    mutable QTemporaryDir fixtures;
+};
+
+TEST_F(LongWeekInShellTest, ADragThatStartsOnALessonCardScrollsTheDayAndASidewaysOneTurnsIt)
+{
+    followLongWeek();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    const int friday = TODAY_PAGE + 4 - selectedStripDay();
+    tapOnTopPage(u"dayCell4"_s);
+    waitForDay(friday);
+    QQuickItem *list = dayList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the day fits the screen";
+    const qreal top = list->property("contentY").toReal();
+
+    const QPoint card = aCardInTheMiddle();
+    ASSERT_FALSE(card.isNull());
+    harness->drag(card, QPoint(0, -200));
+    harness->settle();
+    EXPECT_GT(list->property("contentY").toReal(), top + 100);
+    EXPECT_EQ(pagesInView(), QList<int>{friday});
+
+    // Sideways from a card: the next day, whatever the day list had under the finger.
+    harness->drag(aCardInTheMiddle(), QPoint(-QmlHarness::WIDTH / 2, 0));
+    waitForDay(friday + 1);
+}
+
+} // namespace
+} // namespace vintari
