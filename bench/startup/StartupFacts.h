@@ -134,6 +134,19 @@ inline void reportStartup(QQuickWindow *window, bool checkWebEngine, std::functi
         [frames, window, shows] {
             const int items = countItems(window->contentItem());
             const bool content = !shows || shows();
+            // STARTUP_DUMP_ITEMS: the item tree of the first frame with content on stderr (type, name,
+            // visibility, items below), to see what the first page makes.
+            static bool dumped = false;
+            if (content && !dumped && qEnvironmentVariableIsSet("STARTUP_DUMP_ITEMS")) {
+                dumped = true;
+                std::function<void(QQuickItem *, int)> dump = [&](QQuickItem *item, int depth) {
+                    std::fprintf(stderr, "%*s%s %s v=%d n=%d\n", depth, "", item->metaObject()->className(),
+                                 qPrintable(item->objectName()), item->isVisible(), countItems(item));
+                    for (QQuickItem *child : item->childItems())
+                        dump(child, depth + 1);
+                };
+                dump(window->contentItem(), 0);
+            }
             const std::lock_guard guard(frames->lock);
             if (!std::exchange(frames->firstSynced, true))
                 mark("synced");

@@ -1,7 +1,8 @@
 // Content made for a key that, when the key changes, slides in a quarter of the width while fading in, as
 // the content of the old key slides out the other way with a shorter fade. A larger key comes from the
 // side the reading goes on to (the right, the left in right-to-left layouts), a smaller one from the
-// other side. Every move uses the standard curve.
+// other side. Every move uses the standard curve. Content that follows an empty key (nothing known yet, as
+// while the screen is made) takes its place at once, with no move.
 import QtQuick
 
 Item {
@@ -40,6 +41,11 @@ Item {
         root._shown = slot
         if (!old)
             return
+        if (old.key === "" || old.key === undefined || old.key === null) {
+            old.visible = false
+            old.destroy()
+            return
+        }
         slot.enter(direction)
         old.leave(-direction)
     }

@@ -141,13 +141,18 @@ Item {
                     onWeekSwipe: weeks => screen.weekSwipe(weeks)
                 }
 
-                YearTransitionBanner {
-                    objectName: "yearBanner"
+                // Made only while there is a prompt: most starts have none.
+                Loader {
+                    readonly property var prompt: screen.viewModel ? screen.viewModel.yearTransitionPrompt : null
                     width: parent.width
-                    visible: prompt !== null && prompt !== undefined
-                    prompt: screen.viewModel ? screen.viewModel.yearTransitionPrompt : null
-                    onAccept: () => ScreenState.yearBannerAccept(screen.viewModel)
-                    onDismiss: () => ScreenState.yearBannerDismiss(screen.viewModel)
+                    active: prompt !== null && prompt !== undefined
+                    sourceComponent: YearTransitionBanner {
+                        objectName: "yearBanner"
+                        width: parent ? parent.width : 0
+                        prompt: parent ? parent.prompt : null
+                        onAccept: () => ScreenState.yearBannerAccept(screen.viewModel)
+                        onDismiss: () => ScreenState.yearBannerDismiss(screen.viewModel)
+                    }
                 }
 
                 CalendarSetupBanner {

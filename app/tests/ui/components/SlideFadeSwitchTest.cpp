@@ -64,4 +64,20 @@ TEST(SlideFadeSwitch, theNewContentEntersFromTheSideOfItsKeyWhileTheOldLeavesThe
     }
 }
 
+// What comes after an empty key (the screen still being made) is simply there: no slide, no fade, and
+// nothing of the empty key's content left beside it.
+TEST(SlideFadeSwitch, contentAfterAnEmptyKeyShowsAtOnce)
+{
+    QmlHarness harness;
+    QByteArray empty = weeks;
+    empty.replace("key: \"2026-03-02\"", "key: \"\"");
+    ASSERT_NE(harness.loadText(empty), nullptr);
+    harness.root()->setProperty("key", u"2026-03-09"_s);
+    EXPECT_EQ(harness.geometry(u"week 2026-03-09"_s).left(), 0);
+    EXPECT_EQ(harness.opacity(u"week 2026-03-09"_s), 1.0);
+    harness.settle();
+    EXPECT_EQ(harness.find(u"week "_s), nullptr);
+    EXPECT_EQ(harness.geometry(u"week 2026-03-09"_s).left(), 0);
+}
+
 } // namespace
