@@ -5,7 +5,6 @@
 #include "data/repository/SettingsRepository.h"
 
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vintari {
@@ -155,19 +154,12 @@ TEST_F(ScheduleInShellTest, APagerMadeAgainShowsTodayFromItsFirstFrame)
     EXPECT_EQ(frames, QList<QList<int>>{{TODAY_PAGE}});
 }
 
-// The demo site with a week whose Friday holds more lessons, with longer texts, than one screen shows.
+// The demo site's group of long texts, whose days hold more lessons than one screen shows.
 class LongWeekInShellTest : public ScheduleInShellTest {
 protected:
-    [[nodiscard]] QString fixtureDir() const override
-    {
-        const bool made = test::makeFixtureVariant(u"long-texts"_s, fixtures.path());
-        EXPECT_TRUE(made);
-        return fixtures.path();
-    }
-
     void followLongWeek()
     {
-        test::runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1188, u"1бИВТ2"_s}));
+        test::runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1190, u"1бИВТ3"_s}));
     }
 
     // The day list of the page in view.
@@ -205,8 +197,6 @@ protected:
         });
         return best;
     }
-
-    mutable QTemporaryDir fixtures;
 };
 
 TEST_F(LongWeekInShellTest, ADragThatStartsOnALessonCardScrollsTheDayAndASidewaysOneTurnsIt)

@@ -12,11 +12,6 @@ namespace vintari::test {
 // The demo site's own fixture folder, where every manifest of the project lives.
 QString demoFixtureDir();
 
-// Makes `into` a fixture folder that serves the demo site's fixtures with the routes of the variant
-// (a folder of tools/demo-site/variants with a manifest of the same name) answering first; the files of
-// the variant's routes are named from `into` under the variant's name. False when it cannot be made.
-bool makeFixtureVariant(const QString &variant, const QString &into);
-
 class DemoSiteFixture : public ::testing::Test {
 protected:
     void SetUp() override;
