@@ -3,6 +3,7 @@
 // swap of the first frame that shows the schedule's first day page (today's), judged by what was
 // synchronised into that frame. Each run starts from a new sandbox. The target is at most 0.5 s.
 #include "AsyncTestSupport.h"
+#include "bench/startup/FirstPage.h"
 #include "DemoSite.h"
 #include "DemoSiteFixture.h"
 #include "PlatformValues.h"
@@ -39,31 +40,6 @@ QQuickItem *findItem(QQuickItem *item, const QString &name, bool shownOnly)
             return found;
     }
     return nullptr;
-}
-
-// Whether today's day page shows: the pager's first page, covering at least half of the window's width.
-bool showsFirstPage(QQuickWindow &window)
-{
-    QQuickItem *pager = findItem(window.contentItem(), u"dayPager"_s, true);
-    if (!pager)
-        return false;
-    const int firstPage = pager->property("initialPage").toInt();
-    const std::function<bool(QQuickItem *)> shows = [&](QQuickItem *item) {
-        if (!item->isVisible() || item->opacity() <= 0)
-            return false;
-        if (item->objectName() == u"schedulePagerPage"_s) {
-            QQuickItem *delegate = item->parentItem();
-            while (delegate && !delegate->property("index").isValid())
-                delegate = delegate->parentItem();
-            const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
-                                        .intersected(QRectF(0, 0, window.width(), window.height()));
-            return delegate && delegate->property("index").toInt() == firstPage &&
-                   inWindow.width() >= window.width() / 2;
-        }
-        const QList<QQuickItem *> children = item->childItems();
-        return std::any_of(children.begin(), children.end(), shows);
-    };
-    return shows(window.contentItem());
 }
 
 // The application on a new sandbox and container, on the picker with the group searched for.
@@ -109,7 +85,7 @@ public:
         QElapsedTimer clock;
         const QMetaObject::Connection sync = QObject::connect(
             &window, &QQuickWindow::beforeSynchronizing, &window,
-            [&] { syncedWeek = showsFirstPage(window); }, Qt::DirectConnection);
+            [&] { syncedWeek = startup::showsFirstPage(&window); }, Qt::DirectConnection);
         const QMetaObject::Connection swap = QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
             [&] {

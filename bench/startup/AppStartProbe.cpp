@@ -4,6 +4,7 @@
 // do not count, but the first frame of all is reported apart, with the number of items in it.
 //   startup_app_probe prepare <sandbox>: follows the group and caches its week and exams from the site.
 //   startup_app_probe <sandbox>: the measured start on that sandbox.
+#include "FirstPage.h"
 #include "StartupFacts.h"
 #include "data/model/ScheduleSubject.h"
 #include "data/repository/ScheduleRepository.h"
@@ -32,44 +33,6 @@ void useSandbox(const QString &root)
     ios::Sandbox::setContainersRoot(QDir(root).filePath(QStringLiteral("app-groups")));
 }
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Whether a person sees the pager's first page (today's, where the pager starts): a visible day page
-// whose delegate has that index and covers at least half of the window's width, with everything above
-// it visible and not transparent. A page the view makes on its way there (page 0) does not count.
-bool showsFirstPage(QQuickWindow *window)
-{
-    QQuickItem *pager = findItem(window->contentItem(), QStringLiteral("dayPager"));
-    if (!pager)
-        return false;
-    const int firstPage = pager->property("initialPage").toInt();
-    const std::function<bool(QQuickItem *)> shows = [&](QQuickItem *item) {
-        if (!item->isVisible() || item->opacity() <= 0)
-            return false;
-        if (item->objectName() == QLatin1String("schedulePagerPage")) {
-            QQuickItem *delegate = item->parentItem();
-            while (delegate && !delegate->property("index").isValid())
-                delegate = delegate->parentItem();
-            const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
-                                        .intersected(QRectF(0, 0, window->width(), window->height()));
-            return delegate && delegate->property("index").toInt() == firstPage &&
-                   inWindow.width() >= window->width() / 2;
-        }
-        const QList<QQuickItem *> children = item->childItems();
-        return std::any_of(children.begin(), children.end(), shows);
-    };
-    return shows(window->contentItem());
-}
-
 class MeasuredDelegate : public vintari::AppDelegate {
 public:
     bool applicationDidFinishLaunchingWithOptions(ios::UIApplication &application,
@@ -79,7 +42,7 @@ public:
         const bool answer = AppDelegate::applicationDidFinishLaunchingWithOptions(application, launchOptions);
         startup::mark("root_view");
         QQuickWindow *window = this->window()->quickWindow();
-        startup::reportStartup(window, true, [window] { return showsFirstPage(window); });
+        startup::reportStartup(window, true, [window] { return startup::showsFirstPage(window); });
         return answer;
     }
 };
