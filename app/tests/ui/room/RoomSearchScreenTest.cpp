@@ -111,10 +111,14 @@ TEST_F(RoomSearchScreenTest, WithoutAnOwnWeekOnlyTheHintShowsUntilAQueryIsTyped)
     EXPECT_TRUE(shown(u"roomSearchHint"_s)) << "a blank query is no query";
     EXPECT_TRUE(site().requests(u"GET"_s, SEARCH).isEmpty());
 
+    // The backend's answer waits, so that what shows before it is seen however slow the machine.
+    site().setFault({.prefix = SEARCH, .held = true});
     typeQuery(u"9"_s);
     EXPECT_FALSE(shown(u"roomSearchHint"_s));
     EXPECT_EQ(shownTexts(content(), u"emptyListHint"_s), QStringList{stringsRu().nothingFound});
     waitUntil([&] { return !site().requests(u"GET"_s, SEARCH).isEmpty(); });
+    site().clearFaults();
+    site().release();
 }
 
 TEST_F(RoomSearchScreenTest, OwnRoomsShowAsCardsInNaturalOrderThenTheBackendsAnswerWithItsDetailLines)
