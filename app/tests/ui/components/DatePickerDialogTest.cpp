@@ -58,12 +58,12 @@ QString at(const QDate &date)
     return QString::number(QDate(1970, 1, 1).daysTo(date) * DAY);
 }
 
-// Taps the typing field, clears it with the keyboard and types the text.
+// Taps the typing field, selects all of it with the keyboard and types the text over it.
 void retype(QmlHarness &harness, const QString &text)
 {
+    ASSERT_TRUE(activateAndWait(&harness.window()));
     tap(harness, u"pickerInput"_s);
     QTest::keyClick(&harness.window(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&harness.window(), Qt::Key_Backspace);
     harness.type(nullptr, text);
 }
 
@@ -175,43 +175,53 @@ TEST(DatePickerDialog, choosesAYearFromTheListAndKeepsTheSelection)
     }
 }
 
+struct TypedCase {
+    AppLanguage language;
+    QString tag;
+    QString shown;
+    QString valid;
+    QString headline;
+};
+
+// The edit button swaps the calendar for a field holding the selection; text that is no date shows the
+// expected form under the field and cannot be confirmed, a valid date is confirmed.
+void typeDates(const TypedCase &c)
+{
+    const bool rtl = c.language == AppLanguage::AR;
+    QmlHarness harness({.language = c.language});
+    ASSERT_NE(harness.loadText(pickerOn(c.tag, at(QDate(2026, 3, 2)))), nullptr);
+    const QRectF surface = harness.geometry(u"pickerSurface"_s);
+    EXPECT_EQ(harness.geometry(u"pickerModeSwitch"_s).center().x() < surface.center().x(), rtl);
+    tap(harness, u"pickerModeSwitch"_s);
+    EXPECT_TRUE(harness.isShown(u"pickerInput"_s));
+    EXPECT_FALSE(harness.isShown(u"pickerGrid"_s));
+    EXPECT_EQ(harness.text(u"pickerInput"_s), c.shown);
+    EXPECT_EQ(harness.geometry(u"pickerSurface"_s), surface);
+
+    retype(harness, u"31.02.2026"_s.replace(u'.', c.valid.at(2)));
+    EXPECT_TRUE(harness.isShown(u"fieldSupportingText"_s));
+    EXPECT_TRUE(harness.text(u"fieldSupportingText"_s).contains(rtl ? u"DD/MM/YYYY"_s : u"DD.MM.YYYY"_s))
+        << harness.text(u"fieldSupportingText"_s).toStdString();
+    tap(harness, u"pickerConfirm"_s);
+    EXPECT_TRUE(answers(harness).isEmpty()) << "confirm stays disabled while the text is no date";
+    EXPECT_TRUE(harness.isShown(u"pickerInput"_s));
+
+    retype(harness, c.valid);
+    EXPECT_FALSE(harness.isShown(u"fieldSupportingText"_s));
+    EXPECT_EQ(harness.text(u"pickerHeadline"_s), c.headline);
+    tap(harness, u"pickerConfirm"_s);
+    EXPECT_EQ(answers(harness), QVariantList{double(20'558 * DAY)});
+}
+
+// One window a process: typing needs the focus of the window system.
 TEST(DatePickerDialog, confirmsATypedDateAndRefusesAnInvalidOne)
 {
-    struct Case {
-        AppLanguage language;
-        QString tag;
-        QString shown;
-        QString valid;
-        QString headline;
-    };
-    for (const Case &c : {Case{AppLanguage::RU, u"ru-RU"_s, u"02.03.2026"_s, u"15.04.2026"_s, u"15 апреля 2026"_s},
-                          Case{AppLanguage::AR, u"ar-RU"_s, u"٠٢/٠٣/٢٠٢٦"_s, u"15/04/2026"_s, u"١٥ أبريل ٢٠٢٦"_s}}) {
-        SCOPED_TRACE(c.tag.toStdString());
-        const bool rtl = c.language == AppLanguage::AR;
-        QmlHarness harness({.language = c.language});
-        ASSERT_NE(harness.loadText(pickerOn(c.tag, at(QDate(2026, 3, 2)))), nullptr);
-        const QRectF surface = harness.geometry(u"pickerSurface"_s);
-        EXPECT_EQ(harness.geometry(u"pickerModeSwitch"_s).center().x() < surface.center().x(), rtl);
-        tap(harness, u"pickerModeSwitch"_s);
-        EXPECT_TRUE(harness.isShown(u"pickerInput"_s));
-        EXPECT_FALSE(harness.isShown(u"pickerGrid"_s));
-        EXPECT_EQ(harness.text(u"pickerInput"_s), c.shown);
-        EXPECT_EQ(harness.geometry(u"pickerSurface"_s), surface);
+    typeDates({AppLanguage::RU, u"ru-RU"_s, u"02.03.2026"_s, u"15.04.2026"_s, u"15 апреля 2026"_s});
+}
 
-        retype(harness, u"31.02.2026"_s.replace(u'.', c.valid.at(2)));
-        EXPECT_TRUE(harness.isShown(u"fieldSupportingText"_s));
-        EXPECT_TRUE(harness.text(u"fieldSupportingText"_s).contains(rtl ? u"DD/MM/YYYY"_s : u"DD.MM.YYYY"_s))
-            << harness.text(u"fieldSupportingText"_s).toStdString();
-        tap(harness, u"pickerConfirm"_s);
-        EXPECT_TRUE(answers(harness).isEmpty()) << "confirm stays disabled while the text is no date";
-        EXPECT_TRUE(harness.isShown(u"pickerInput"_s));
-
-        retype(harness, c.valid);
-        EXPECT_FALSE(harness.isShown(u"fieldSupportingText"_s));
-        EXPECT_EQ(harness.text(u"pickerHeadline"_s), c.headline);
-        tap(harness, u"pickerConfirm"_s);
-        EXPECT_EQ(answers(harness), QVariantList{double(20'558 * DAY)});
-    }
+TEST(DatePickerDialog, takesATypedDateInArabicRightToLeft)
+{
+    typeDates({AppLanguage::AR, u"ar-RU"_s, u"٠٢/٠٣/٢٠٢٦"_s, u"15/04/2026"_s, u"١٥ أبريل ٢٠٢٦"_s});
 }
 
 } // namespace
