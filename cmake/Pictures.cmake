@@ -28,6 +28,8 @@ endif()
 set(VINTARI_SYMBOLS
     add
     arrow_back
+    arrow_drop_down
+    calendar_today
     check
     chevron_left
     chevron_right

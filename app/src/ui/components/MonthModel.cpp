@@ -2,7 +2,10 @@
 
 #include "Platform.h"
 
+#include <QRegularExpression>
 #include <QVariantMap>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace vintari {
 
@@ -19,6 +22,17 @@ QDate firstOfMonth(const QDate &date)
 qint64 millisOf(const QDate &date)
 {
     return EPOCH.daysTo(date) * MSECS_IN_DAY;
+}
+
+// The pattern without marks and with two-digit days and months and four-digit years.
+QString numericPattern(const QLocale &language)
+{
+    QString pattern = language.dateFormat(QLocale::ShortFormat);
+    pattern.remove(QRegularExpression(u"[\\x{200e}\\x{200f}\\x{061c}']"_s));
+    pattern.replace(QRegularExpression(u"d+"_s), u"dd"_s);
+    pattern.replace(QRegularExpression(u"M+"_s), u"MM"_s);
+    pattern.replace(QRegularExpression(u"y+"_s), u"yyyy"_s);
+    return pattern;
 }
 
 } // namespace
@@ -82,6 +96,54 @@ void MonthModel::showMonth(int delta)
         return;
     month_ = month_.addMonths(delta);
     emit changed();
+}
+
+void MonthModel::showYear(int year)
+{
+    if (!month_.isValid() || year == month_.year())
+        return;
+    month_ = QDate(year, month_.month(), 1);
+    emit changed();
+}
+
+QString MonthModel::yearText(int year) const
+{
+    return calendarLocale(localeTag_).languageLocale().toString(QDate(year, 1, 1), u"yyyy");
+}
+
+QString MonthModel::datePattern() const
+{
+    return numericPattern(calendarLocale(localeTag_).languageLocale());
+}
+
+QString MonthModel::patternHint() const
+{
+    return datePattern().toUpper();
+}
+
+QVariant MonthModel::parse(const QString &text) const
+{
+    const QLocale language = calendarLocale(localeTag_).languageLocale();
+    QString typed = text.trimmed();
+    typed.remove(QRegularExpression(u"[\\x{200e}\\x{200f}\\x{061c}]"_s));
+    const QString pattern = datePattern();
+    QString loose = pattern;
+    loose.replace(u"dd"_s, u"d"_s).replace(u"MM"_s, u"M"_s);
+    for (const QLocale &locale : {language, QLocale::c()}) {
+        for (const QString &form : {pattern, loose}) {
+            const QDate date = locale.toDate(typed, form);
+            if (date.isValid() && date.year() >= firstYear() && date.year() <= lastYear())
+                return millisOf(date);
+        }
+    }
+    return {};
+}
+
+QString MonthModel::selectionText() const
+{
+    if (!selected_.isValid())
+        return {};
+    return calendarLocale(localeTag_).languageLocale().toString(selected_, datePattern());
 }
 
 QString MonthModel::title() const

@@ -27,6 +27,14 @@ class MonthModel : public QObject {
     Q_PROPERTY(QStringList weekdays READ weekdays NOTIFY changed)
     // Whole weeks of cells: {day (0 for a blank), text, millis, selected, today}.
     Q_PROPERTY(QVariantList days READ days NOTIFY changed)
+    // The shown month's year, and the years a person can choose from.
+    Q_PROPERTY(int year READ year NOTIFY changed)
+    Q_PROPERTY(int firstYear READ firstYear CONSTANT)
+    Q_PROPERTY(int lastYear READ lastYear CONSTANT)
+    // The language's numeric date form for typing ("dd.MM.yyyy") and the same written for people
+    // ("DD.MM.YYYY").
+    Q_PROPERTY(QString datePattern READ datePattern NOTIFY changed)
+    Q_PROPERTY(QString patternHint READ patternHint NOTIFY changed)
 
 public:
     explicit MonthModel(QObject *parent = nullptr);
@@ -44,6 +52,21 @@ public:
     [[nodiscard]] QStringList weekdays() const;
     [[nodiscard]] QVariantList days() const;
 
+    [[nodiscard]] int year() const { return month_.isValid() ? month_.year() : 0; }
+    [[nodiscard]] static int firstYear() { return 1900; }
+    [[nodiscard]] static int lastYear() { return 2100; }
+    [[nodiscard]] QString datePattern() const;
+    [[nodiscard]] QString patternHint() const;
+
+    // Shows the same month of that year.
+    Q_INVOKABLE void showYear(int year);
+    // A year in the language's digits.
+    Q_INVOKABLE [[nodiscard]] QString yearText(int year) const;
+    // The date typed in datePattern (leading zeros optional, the language's or ASCII digits) as epoch
+    // milliseconds of its UTC midnight; undefined when the text is no such date or lies outside the years.
+    Q_INVOKABLE [[nodiscard]] QVariant parse(const QString &text) const;
+    // The selection written in datePattern; empty without a selection.
+    Q_INVOKABLE [[nodiscard]] QString selectionText() const;
     // Moves the shown month by that many months.
     Q_INVOKABLE void showMonth(int delta);
     Q_INVOKABLE void select(qint64 millis);

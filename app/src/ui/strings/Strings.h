@@ -33,6 +33,8 @@ struct Strings {
     Q_PROPERTY(QString today MEMBER today CONSTANT)
     Q_PROPERTY(QString refresh MEMBER refresh CONSTANT)
     Q_PROPERTY(QString goToDate MEMBER goToDate CONSTANT)
+    Q_PROPERTY(QString dateInputLabel MEMBER dateInputLabel CONSTANT)
+    Q_PROPERTY(QString dateInvalid MEMBER dateInvalid CONSTANT)
     Q_PROPERTY(QString settings MEMBER settings CONSTANT)
     Q_PROPERTY(QString noLessons MEMBER noLessons CONSTANT)
     Q_PROPERTY(QString dayOff MEMBER dayOff CONSTANT)
@@ -256,6 +258,9 @@ public:
     QString today;
     QString refresh;
     QString goToDate;
+    // The date picker's typed date: the field's label and the error under it ("{pattern}" is the expected form).
+    QString dateInputLabel;
+    QString dateInvalid;
     QString settings;
     QString noLessons;
     QString dayOff;

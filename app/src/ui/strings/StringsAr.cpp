@@ -19,6 +19,8 @@ Strings stringsAr()
         .today = u"اليوم"_s,
         .refresh = u"تحديث"_s,
         .goToDate = u"الانتقال إلى تاريخ"_s,
+        .dateInputLabel = u"التاريخ"_s,
+        .dateInvalid = u"التاريخ لا يطابق الصيغة {pattern}"_s,
         .settings = u"القائمة"_s,
         .noLessons = u"لا توجد دروس"_s,
         .dayOff = u"يوم عطلة"_s,

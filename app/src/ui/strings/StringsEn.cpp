@@ -18,6 +18,8 @@ Strings stringsEn()
         .today = u"Today"_s,
         .refresh = u"Refresh"_s,
         .goToDate = u"Go to date"_s,
+        .dateInputLabel = u"Date"_s,
+        .dateInvalid = u"Date does not match the format {pattern}"_s,
         .settings = u"Menu"_s,
         .noLessons = u"No classes"_s,
         .dayOff = u"Day off"_s,

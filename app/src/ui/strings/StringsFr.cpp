@@ -18,6 +18,8 @@ Strings stringsFr()
         .today = u"Aujourd’hui"_s,
         .refresh = u"Actualiser"_s,
         .goToDate = u"Aller à la date"_s,
+        .dateInputLabel = u"Date"_s,
+        .dateInvalid = u"La date ne correspond pas au format {pattern}"_s,
         .settings = u"Menu"_s,
         .noLessons = u"Pas de cours"_s,
         .dayOff = u"Jour de repos"_s,

@@ -19,6 +19,8 @@ Strings stringsPt()
         .today = u"Hoje"_s,
         .refresh = u"Atualizar"_s,
         .goToDate = u"Ir para a data"_s,
+        .dateInputLabel = u"Data"_s,
+        .dateInvalid = u"A data não corresponde ao formato {pattern}"_s,
         .settings = u"Menu"_s,
         .noLessons = u"Sem aulas"_s,
         .dayOff = u"Dia de folga"_s,

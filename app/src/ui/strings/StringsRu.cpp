@@ -19,6 +19,8 @@ Strings stringsRu()
         .today = u"Сегодня"_s,
         .refresh = u"Обновить"_s,
         .goToDate = u"Перейти к дате"_s,
+        .dateInputLabel = u"Дата"_s,
+        .dateInvalid = u"Дата не соответствует формату {pattern}"_s,
         .settings = u"Меню"_s,
         .noLessons = u"Нет занятий"_s,
         .dayOff = u"Выходной день"_s,

@@ -3,6 +3,7 @@
 #include "WindowWaits.h"
 #include "QmlHarness.h"
 
+#include <QDate>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +51,20 @@ void tap(QmlHarness &harness, const QString &objectName)
 {
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, harness.geometry(objectName).center().toPoint());
     harness.settle();
+}
+
+QString at(const QDate &date)
+{
+    return QString::number(QDate(1970, 1, 1).daysTo(date) * DAY);
+}
+
+// Taps the typing field, selects all of it with the keyboard and types the text over it.
+void retype(QmlHarness &harness, const QString &text)
+{
+    ASSERT_TRUE(activateAndWait(&harness.window()));
+    tap(harness, u"pickerInput"_s);
+    QTest::keyClick(&harness.window(), Qt::Key_A, Qt::ControlModifier);
+    harness.type(nullptr, text);
 }
 
 TEST(DatePickerDialog, showsTheMonthInTheLanguageWithTheRegionsFirstWeekday)
@@ -114,6 +129,99 @@ TEST(DatePickerDialog, confirmsTheTappedDayAndLeavesUnansweredOtherwise)
         EXPECT_EQ(answers(harness), QVariantList{u"dismissed"_s});
         EXPECT_FALSE(harness.isShown(u"pickerGrid"_s));
     }
+}
+
+TEST(DatePickerDialog, keepsItsHeightAndArrowsInPlaceFromMonthToMonth)
+{
+    // February 2021 takes four Monday-first weeks, March and April five, May six.
+    QmlHarness harness;
+    ASSERT_NE(harness.loadText(pickerOn(u"ru-RU"_s, at(QDate(2021, 2, 1)))), nullptr);
+    const QRectF surface = harness.geometry(u"pickerSurface"_s);
+    const QRectF next = harness.geometry(u"pickerNext"_s);
+    const QRectF confirm = harness.geometry(u"pickerConfirm"_s);
+    for (const QString &shown : {u"Март 2021"_s, u"Апрель 2021"_s, u"Май 2021"_s}) {
+        tap(harness, u"pickerNext"_s);
+        ASSERT_EQ(harness.text(u"pickerMonth"_s), shown);
+        EXPECT_EQ(harness.geometry(u"pickerSurface"_s), surface) << shown.toStdString();
+        EXPECT_EQ(harness.geometry(u"pickerNext"_s), next) << shown.toStdString();
+        EXPECT_EQ(harness.geometry(u"pickerConfirm"_s), confirm) << shown.toStdString();
+    }
+}
+
+TEST(DatePickerDialog, choosesAYearFromTheListAndKeepsTheSelection)
+{
+    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
+        const bool rtl = language == AppLanguage::AR;
+        SCOPED_TRACE(rtl ? "ar" : "ru");
+        QmlHarness harness({.language = language});
+        ASSERT_NE(harness.loadText(pickerOn(rtl ? u"ar-RU"_s : u"ru-RU"_s, at(QDate(2026, 3, 2)))), nullptr);
+        const QRectF surface = harness.geometry(u"pickerSurface"_s);
+        tap(harness, u"pickerMonthLabel"_s);
+        EXPECT_TRUE(harness.isShown(u"pickerYears"_s));
+        EXPECT_FALSE(harness.isShown(u"pickerGrid"_s));
+        EXPECT_EQ(harness.geometry(u"pickerSurface"_s), surface);
+        ASSERT_TRUE(harness.isShown(u"year2027"_s)) << "the shown year's neighbours are in view";
+        // 2026 opens a row of the list, 2027 follows it in the reading direction.
+        EXPECT_EQ(harness.geometry(u"year2026"_s).x() > harness.geometry(u"year2027"_s).x(), rtl);
+        EXPECT_EQ(harness.geometry(u"pickerMonthLabel"_s).center().x() > surface.center().x(), rtl);
+
+        tap(harness, u"year2027"_s);
+        EXPECT_FALSE(harness.isShown(u"pickerYears"_s));
+        EXPECT_TRUE(harness.isShown(u"pickerGrid"_s));
+        EXPECT_EQ(harness.text(u"pickerMonth"_s), rtl ? u"مارس ٢٠٢٧"_s : u"Март 2027"_s);
+        EXPECT_EQ(harness.text(u"pickerHeadline"_s), rtl ? u"٢ مارس ٢٠٢٦"_s : u"2 марта 2026"_s);
+        tap(harness, u"pickerConfirm"_s);
+        EXPECT_EQ(answers(harness), QVariantList{double(20'514 * DAY)});
+    }
+}
+
+struct TypedCase {
+    AppLanguage language;
+    QString tag;
+    QString shown;
+    QString valid;
+    QString headline;
+};
+
+// The edit button swaps the calendar for a field holding the selection; text that is no date shows the
+// expected form under the field and cannot be confirmed, a valid date is confirmed.
+void typeDates(const TypedCase &c)
+{
+    const bool rtl = c.language == AppLanguage::AR;
+    QmlHarness harness({.language = c.language});
+    ASSERT_NE(harness.loadText(pickerOn(c.tag, at(QDate(2026, 3, 2)))), nullptr);
+    const QRectF surface = harness.geometry(u"pickerSurface"_s);
+    EXPECT_EQ(harness.geometry(u"pickerModeSwitch"_s).center().x() < surface.center().x(), rtl);
+    tap(harness, u"pickerModeSwitch"_s);
+    EXPECT_TRUE(harness.isShown(u"pickerInput"_s));
+    EXPECT_FALSE(harness.isShown(u"pickerGrid"_s));
+    EXPECT_EQ(harness.text(u"pickerInput"_s), c.shown);
+    EXPECT_EQ(harness.geometry(u"pickerSurface"_s), surface);
+
+    retype(harness, u"31.02.2026"_s.replace(u'.', c.valid.at(2)));
+    EXPECT_TRUE(harness.isShown(u"fieldSupportingText"_s));
+    EXPECT_TRUE(harness.text(u"fieldSupportingText"_s).contains(rtl ? u"DD/MM/YYYY"_s : u"DD.MM.YYYY"_s))
+        << harness.text(u"fieldSupportingText"_s).toStdString();
+    tap(harness, u"pickerConfirm"_s);
+    EXPECT_TRUE(answers(harness).isEmpty()) << "confirm stays disabled while the text is no date";
+    EXPECT_TRUE(harness.isShown(u"pickerInput"_s));
+
+    retype(harness, c.valid);
+    EXPECT_FALSE(harness.isShown(u"fieldSupportingText"_s));
+    EXPECT_EQ(harness.text(u"pickerHeadline"_s), c.headline);
+    tap(harness, u"pickerConfirm"_s);
+    EXPECT_EQ(answers(harness), QVariantList{double(20'558 * DAY)});
+}
+
+// One window a process: typing needs the focus of the window system.
+TEST(DatePickerDialog, confirmsATypedDateAndRefusesAnInvalidOne)
+{
+    typeDates({AppLanguage::RU, u"ru-RU"_s, u"02.03.2026"_s, u"15.04.2026"_s, u"15 апреля 2026"_s});
+}
+
+TEST(DatePickerDialog, takesATypedDateInArabicRightToLeft)
+{
+    typeDates({AppLanguage::AR, u"ar-RU"_s, u"٠٢/٠٣/٢٠٢٦"_s, u"15/04/2026"_s, u"١٥ أبريل ٢٠٢٦"_s});
 }
 
 } // namespace
