@@ -92,6 +92,10 @@ function(vintari_batch_sources target)
                 string(APPEND content "#include \"${relative}\"\n")
             endforeach()
             file(CONFIGURE OUTPUT ${out}/${name}_${i}.cpp CONTENT "${content}")
+            # A type of a source's anonymous namespace is, in the batch, one of an included file: GCC
+            # would warn that every template holding it has no linkage.
+            set_source_files_properties(${out}/${name}_${i}.cpp TARGET_DIRECTORY ${target}
+                PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
             set_source_files_properties(${members} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
             target_sources(${target} PRIVATE ${out}/${name}_${i}.cpp)
         endforeach()
