@@ -34,20 +34,23 @@ function(vintari_build_paths target)
     target_include_directories(${target} PRIVATE ${dir})
 endfunction()
 
-# The test programs' sources are compiled in batches: most of a test source's compile time goes to the
-# headers and templates that the sources of its folder share, so up to eight sources of one folder make
-# one translation unit. Off, every source is compiled on its own (quicker after editing one test).
-option(VINTARI_BATCH_TESTS "Compile the sources of each test program in batches of one folder" ON)
-set(VINTARI_TEST_BATCH_SIZE 8)
+# Sources are compiled in batches: most of a source's compile time goes to the headers and templates that
+# the sources of its folder share, so up to eight sources of one folder make one translation unit (the
+# test programs' sources, and the QML compiler's output). Off, every source is compiled on its own
+# (quicker after editing one file).
+option(VINTARI_BATCH_SOURCES "Compile the sources of each test program in batches of one folder" ON)
+set(VINTARI_BATCH_SIZE 8)
 
-# vintari_batch_sources(<target> <sources...> ALONE <sources...>): the target compiles its sources in
-# batches of one folder each. A source that includes its own moc file, or that is named under ALONE
-# (its names clash with another source's of its folder in one translation unit), is compiled alone.
-# Each batch includes its sources by their path below the source tree, so that neither its text nor
-# its compile line holds an absolute path (another checkout finds it in the compiler cache).
+# vintari_batch_sources(<target> [ONE_FOLDER] <sources...> ALONE <sources...>): the target compiles its
+# sources in batches of one folder each (ONE_FOLDER: all of them as though in one folder, for sources whose
+# names cannot clash). A source that includes its own moc file, or that is named under ALONE (its names
+# clash with another source's of its folder in one translation unit), is compiled alone. Each batch
+# includes its sources by their path below the checkout, so that neither its text nor its compile line
+# holds an absolute path (another checkout finds it in the compiler cache); a build folder outside the
+# checkout compiles every source alone.
 function(vintari_batch_sources target)
-    cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
-    if(NOT VINTARI_BATCH_TESTS)
+    cmake_parse_arguments(ARG "ONE_FOLDER" "" "ALONE" ${ARGN})
+    if(NOT VINTARI_BATCH_SOURCES)
         return()
     endif()
     list(TRANSFORM ARG_ALONE PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
@@ -57,18 +60,30 @@ function(vintari_batch_sources target)
         if(NOT source MATCHES "\\.cpp$" OR NOT source MATCHES "^${PROJECT_SOURCE_DIR}/" OR source IN_LIST ARG_ALONE)
             continue()
         endif()
-        file(STRINGS ${source} own_moc REGEX "#include +\"[^\"]+\\.moc\"")
-        if(own_moc)
+        # A source with options of its own keeps them.
+        get_source_file_property(own_options ${source} COMPILE_OPTIONS)
+        get_source_file_property(own_definitions ${source} COMPILE_DEFINITIONS)
+        if(own_options OR own_definitions)
             continue()
         endif()
-        get_filename_component(folder ${source} DIRECTORY)
+        if(EXISTS ${source})
+            file(STRINGS ${source} own_moc REGEX "#include +\"[^\"]+\\.moc\"")
+            if(own_moc)
+                continue()
+            endif()
+        endif()
+        if(ARG_ONE_FOLDER)
+            set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target})
+        else()
+            get_filename_component(folder ${source} DIRECTORY)
+        endif()
         string(MAKE_C_IDENTIFIER "${folder}" key)
         if(NOT DEFINED batch_${key})
             list(APPEND folders ${folder})
         endif()
         list(APPEND batch_${key} ${source})
     endforeach()
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/test_batches/${target})
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/source_batches/${target})
     foreach(folder ${folders})
         string(MAKE_C_IDENTIFIER "${folder}" key)
         list(SORT batch_${key})
@@ -77,9 +92,13 @@ function(vintari_batch_sources target)
             continue()
         endif()
         # Batches of even size, no larger than the limit.
-        math(EXPR batches "(${count} + ${VINTARI_TEST_BATCH_SIZE} - 1) / ${VINTARI_TEST_BATCH_SIZE}")
-        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${folder})
-        string(MAKE_C_IDENTIFIER "${name}" name)
+        math(EXPR batches "(${count} + ${VINTARI_BATCH_SIZE} - 1) / ${VINTARI_BATCH_SIZE}")
+        if(ARG_ONE_FOLDER)
+            set(name ${target})
+        else()
+            file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${folder})
+            string(MAKE_C_IDENTIFIER "${name}" name)
+        endif()
         math(EXPR last "${batches} - 1")
         foreach(i RANGE ${last})
             math(EXPR begin "${i} * ${count} / ${batches}")
@@ -151,15 +170,17 @@ function(vintari_glob out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# vintari_library(<name> GLOBS <patterns...> [DEPS <targets...>]): a static library of the sources
-# that the patterns find, header-only (INTERFACE) while they find no .cpp file.
+# vintari_library(<name> GLOBS <patterns...> [DEPS <targets...>] [ALONE <files...>]): a static library
+# of the sources that the patterns find, header-only (INTERFACE) while they find no .cpp file. Its
+# sources compile in batches of one folder (ALONE: see vintari_batch_sources).
 function(vintari_library name)
-    cmake_parse_arguments(ARG "" "" "GLOBS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "GLOBS;DEPS;ALONE" ${ARGN})
     vintari_glob(files ${ARG_GLOBS})
     set(sources ${files})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     if(sources)
         add_library(${name} STATIC ${files})
+        vintari_batch_sources(${name} ${sources} ALONE ${ARG_ALONE})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     else()
