@@ -1,6 +1,6 @@
 // The menu as a person sees it: the subject card, the rows with their subtitles following the store,
 // each row's own callback, the events sent before the privacy page and the donation page, and the
-// statistics switch.
+// statistics switch; the chevrons as drawn after a language change in the running application.
 #include "MenuScreenFixture.h"
 #include "DrawnLook.h"
 
@@ -206,6 +206,67 @@ TEST_F(SettingsScreenViewTest, APressShowsTheRippleInsideTheRowWithinThePanelsCo
         // Released with the pointer still over the row: the row goes back to how it looked.
         QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
         waitUntil([&] { return changedPixels(harness->grab(), row) == 0; });
+    }
+}
+
+// The language changed in the running application, as a person does it: the menu's appearance row, the
+// language row, back to the menu. The card's chevron and the rows' turn with the layout each time.
+TEST_F(SettingsScreenViewTest, InTheApplicationTheChevronsTurnWithALanguageChosenOnTheAppearanceScreen)
+{
+    runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
+    harness = std::make_unique<test::QmlHarness>(test::QmlHarness::Look{.themed = false});
+    ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
+    const auto shown = [&](const QString &objectName) {
+        return test::findVisibleItem(harness->window().contentItem(), objectName);
+    };
+    // Scrolls the list that holds the item, if one does, until the item is in view.
+    const auto reveal = [&](QQuickItem *item) {
+        QQuickItem *flick = item->parentItem();
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        if (flick) {
+            auto *content = flick->property("contentItem").value<QQuickItem *>();
+            const qreal most = std::max(flick->property("contentHeight").toReal() - flick->height(), 0.0);
+            flick->setProperty("contentY", std::clamp(item->mapToItem(content, QPointF(0, 0)).y() - 120, 0.0, most));
+        }
+        harness->settle();
+    };
+    const auto tapShown = [&](const QString &objectName) {
+        waitUntil([&] { return shown(objectName) != nullptr; });
+        // A page that has just been pushed slides in first.
+        harness->settle();
+        QQuickItem *item = shown(objectName);
+        reveal(item);
+        QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, test::windowRect(item).center());
+        harness->settle();
+    };
+    // Which way the card's chevron and the first row's point, as drawn, once the card has laid its
+    // chevron out at the end of the reading direction `forward`.
+    const auto drawnChevrons = [&](int forward) {
+        waitUntil([&] {
+            QQuickItem *chevron = shown(u"groupCardChevron"_s);
+            return chevron && (test::windowRect(chevron).center().x() < test::QmlHarness::WIDTH / 2) == (forward < 0);
+        });
+        reveal(shown(u"groupCard"_s));
+        const ColorScheme scheme = harness->colorScheme();
+        const QImage drawn = harness->grab();
+        QQuickItem *row = shown(u"rowTeacherSchedule"_s);
+        return std::pair{test::pointingDirection(drawn, test::windowRect(shown(u"groupCardChevron"_s)),
+                                                 scheme.primaryContainer),
+                         test::pointingDirection(drawn, test::windowRect(row->findChild<QQuickItem *>(u"menuRowChevron"_s)),
+                                                 scheme.surface)};
+    };
+
+    tapShown(u"menuTab"_s);
+    EXPECT_EQ(drawnChevrons(1), std::pair(1, 1));
+
+    // Russian, English, Arabic, French, Portuguese.
+    for (const auto &[index, forward] : {std::pair{2, -1}, std::pair{0, 1}}) {
+        SCOPED_TRACE(forward < 0 ? "to Arabic" : "back to Russian");
+        tapShown(u"rowAppearance"_s);
+        tapShown(u"language"_s + QString::number(index));
+        tapShown(u"backButton"_s);
+        EXPECT_EQ(drawnChevrons(forward), std::pair(forward, forward));
     }
 }
 
