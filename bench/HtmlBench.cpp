@@ -235,7 +235,7 @@ const int chainDepths[] = {30, 1000, 2000, 4000, 8000};
 
 QString hostilePageText(const HostilePage &page)
 {
-    QFile file(QStringLiteral(VINTARI_SOURCE_DIR "/app/tests/data/parser/") + QLatin1String(page.file));
+    QFile file(buildPath(VINTARI_SOURCE_DIR, "/app/tests/data/parser/") + QLatin1String(page.file));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

@@ -139,7 +139,7 @@ class HttpClientTest : public vintari::test::DemoSiteFixture {
 protected:
     [[nodiscard]] QString fixtureDir() const override
     {
-        return QStringLiteral(VINTARI_SOURCE_DIR "/platform/tests/fixtures");
+        return buildPath(VINTARI_SOURCE_DIR, "/platform/tests/fixtures");
     }
     [[nodiscard]] QString url(const char *path) const { return baseUrl() + QLatin1String(path); }
 

@@ -288,7 +288,7 @@ TEST_F(PreferencesStoreTest, KilledWriterLeavesOldOrNewContentsNeverAMix)
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         QProcess child;
-        child.start(QStringLiteral(VINTARI_PREFERENCES_COMMIT_LOOP), {file()});
+        child.start(buildPath(VINTARI_PREFERENCES_COMMIT_LOOP), {file()});
         ASSERT_TRUE(child.waitForStarted(30000));
 
         const qint64 killAfter = committed + std::uniform_int_distribution<qint64>(1, 200)(random);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString plugin = QStringLiteral(VINTARI_WIDGET_PLUGIN);
+const QString plugin = buildPath(VINTARI_WIDGET_PLUGIN);
 
 QVariant gadgetProperty(const QVariant &gadget, const char *name)
 {
@@ -60,7 +60,7 @@ TEST(WidgetPlugin, HostLoadsThePluginAndGetsTheScheduleWidget)
     const QString container = containers.filePath(QStringLiteral("group.su.korvel.vintari"));
     ASSERT_TRUE(QDir().mkpath(container));
     ASSERT_TRUE(
-        QFile::copy(QStringLiteral(VINTARI_WIDGET_FIXTURES "/widget.json"), container + "/widget.json"));
+        QFile::copy(buildPath(VINTARI_WIDGET_FIXTURES, "/widget.json"), container + "/widget.json"));
     ios::Timeline<ios::AnyTimelineEntry> timeline;
     widget.getTimeline({}, [&](const ios::Timeline<ios::AnyTimelineEntry> &answer) { timeline = answer; });
     ASSERT_EQ(timeline.entries.size(), 2);

@@ -27,7 +27,7 @@ class WidgetProvider : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VINTARI_WIDGET_FIXTURES "/widget.json"), filePath()));
+        ASSERT_TRUE(QFile::copy(buildPath(VINTARI_WIDGET_FIXTURES, "/widget.json"), filePath()));
     }
 
     QString filePath() const { return container_.filePath(QStringLiteral("widget.json")); }

@@ -80,7 +80,7 @@ TEST(WidgetStore, LoadsTheFileOfTheProfilesGroupContainer)
     writeFile(
         bundle.filePath(QStringLiteral("embedded.mobileprovision")),
         profileListing("<key>com.apple.security.application-groups</key><array><string>group.x</string>"));
-    QFile::copy(QStringLiteral(VINTARI_WIDGET_FIXTURES "/widget.json"),
+    QFile::copy(buildPath(VINTARI_WIDGET_FIXTURES, "/widget.json"),
                 container.filePath(QStringLiteral("widget.json")));
     QStringList asked;
     const ContainerLookup lookup = [&](const QString &id) -> std::optional<QString> {

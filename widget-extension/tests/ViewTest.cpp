@@ -92,7 +92,7 @@ protected:
         ios::WidgetScene::useSoftwareRendering();
         containers_ = new QTemporaryDir;
         host_ = new ios::WidgetHost([] { return now; });
-        const std::optional<QString> error = host_->load(QStringLiteral(VINTARI_WIDGET_PLUGIN), containers_->path());
+        const std::optional<QString> error = host_->load(buildPath(VINTARI_WIDGET_PLUGIN), containers_->path());
         ASSERT_FALSE(error) << error->toStdString();
     }
     static void TearDownTestSuite()
@@ -436,7 +436,7 @@ TEST_F(WidgetView, RenderMatrixDrawsEveryFamilyInBothSchemesAtTwicePointSize)
         {"ongoing", snapshotWith(ongoingEntry())},
         {"laterday", snapshotWith(later)},
     };
-    const QDir folder(QStringLiteral(VINTARI_WIDGET_RENDERS));
+    const QDir folder(buildPath(VINTARI_WIDGET_RENDERS));
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
     for (const auto &fixture : fixtures) {
         QFile::remove(file());
@@ -504,7 +504,7 @@ TEST_F(WidgetHostTimeline, ShowsEachEntryFromItsDateOn)
     snapshot["entries"].push_back(second);
     snapshot["entries"].push_back(third);
     write(snapshot);
-    ASSERT_FALSE(host.load(QStringLiteral(VINTARI_WIDGET_PLUGIN), containers.path()));
+    ASSERT_FALSE(host.load(buildPath(VINTARI_WIDGET_PLUGIN), containers.path()));
     int changes = 0;
     QObject::connect(&host, &ios::WidgetHost::entryChanged, [&changes] { ++changes; });
 
@@ -517,7 +517,7 @@ TEST_F(WidgetHostTimeline, ShowsEachEntryFromItsDateOn)
 
 TEST_F(WidgetHostTimeline, TakesANewTimelineWhenTheApplicationAsks)
 {
-    ASSERT_FALSE(host.load(QStringLiteral(VINTARI_WIDGET_PLUGIN), containers.path()));
+    ASSERT_FALSE(host.load(buildPath(VINTARI_WIDGET_PLUGIN), containers.path()));
     const QString name = QStringLiteral("vintari-widget-host-test-%1").arg(QCoreApplication::applicationPid());
     ASSERT_FALSE(host.listen(name));
     host.reloadAllTimelines();

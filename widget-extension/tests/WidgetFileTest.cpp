@@ -20,7 +20,7 @@ using Json = nlohmann::json;
 
 QByteArray fixtureBytes()
 {
-    QFile file(QStringLiteral(VINTARI_WIDGET_FIXTURES "/widget.json"));
+    QFile file(buildPath(VINTARI_WIDGET_FIXTURES, "/widget.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     return file.readAll();
 }

@@ -114,7 +114,7 @@ TEST(CrashProbe, AnUnhandledFailureIsRecordedAndTheProcessStillAborts)
         ASSERT_TRUE(sandbox.isValid());
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral(VINTARI_CRASH_PROBE), {QString::fromLatin1(mode), sandbox.path()});
+        child.start(buildPath(VINTARI_CRASH_PROBE), {QString::fromLatin1(mode), sandbox.path()});
         ASSERT_TRUE(child.waitForFinished(60000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
         EXPECT_EQ(child.exitCode(), SIGABRT);

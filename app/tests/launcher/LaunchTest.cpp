@@ -51,7 +51,7 @@ TEST(Launch, AFirstLaunchShowsTheGroupPickerInAPhoneSizedWindowNamedVintariWitho
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(VINTARI_CRASH_PROBE), {u"launch"_s, u"--first"_s, u"second"_s});
+    child.start(buildPath(VINTARI_CRASH_PROBE), {u"launch"_s, u"--first"_s, u"second"_s});
     ASSERT_TRUE(child.waitForFinished(60000));
     ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);

@@ -8,7 +8,7 @@ namespace vintari::test {
 
 QString demoFixtureDir()
 {
-    return QStringLiteral(VINTARI_DEMO_FIXTURES);
+    return buildPath(VINTARI_DEMO_FIXTURES);
 }
 
 void DemoSiteFixture::SetUp()

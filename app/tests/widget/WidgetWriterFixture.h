@@ -34,7 +34,7 @@ protected:
         earlier.cancel();
         waitUntil([&] { return !earlier.isActive(); });
         ASSERT_TRUE(bundle.isValid() && containers.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VINTARI_SOURCE_DIR "/app/src/resources/embedded.mobileprovision"),
+        ASSERT_TRUE(QFile::copy(buildPath(VINTARI_SOURCE_DIR, "/app/src/resources/embedded.mobileprovision"),
                                 profilePath()));
         ios::testing::setMainBundlePath(bundle.path());
         previousContainersRoot = ios::Sandbox::containersRoot();

@@ -172,7 +172,7 @@ TEST(UIApplicationMainTest, TheMainLoopLaunchesTheRegisteredDelegateWithNoOption
                           Case{"probe::Unknown", 1, ""}}) {
         SCOPED_TRACE(c.delegate.toStdString());
         QProcess probe;
-        probe.start(VINTARI_UIKIT_LAUNCH_PROBE, {c.delegate});
+        probe.start(buildPath(VINTARI_UIKIT_LAUNCH_PROBE), {c.delegate});
         ASSERT_TRUE(probe.waitForFinished(60000));
         EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(probe.exitCode(), c.exitCode);

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."),
                                         QStringLiteral("port"), QStringLiteral("8765"));
     const QCommandLineOption fixturesOption(QStringLiteral("fixtures"), QStringLiteral("Fixture folder."),
-                                            QStringLiteral("dir"), QStringLiteral(VINTARI_DEMO_FIXTURES));
+                                            QStringLiteral("dir"), buildPath(VINTARI_DEMO_FIXTURES));
     parser.addOptions({portOption, fixturesOption});
     parser.process(app);
 

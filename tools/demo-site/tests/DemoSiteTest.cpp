@@ -26,7 +26,7 @@ struct Reply {
 
 class DemoSiteTest : public test::DemoSiteFixture {
 protected:
-    QString fixtureDir() const override { return QStringLiteral(VINTARI_SOURCE_DIR "/tools/demo-site/tests/fixtures"); }
+    QString fixtureDir() const override { return buildPath(VINTARI_SOURCE_DIR, "/tools/demo-site/tests/fixtures"); }
 
     Reply send(const QByteArray &method, const QString &path, const QByteArray &body = {},
                const QByteArray &contentType = "application/x-www-form-urlencoded")

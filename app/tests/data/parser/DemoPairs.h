@@ -14,8 +14,8 @@ namespace vintari::test {
 // backend's answer of the same name, or beside a JSON null where the backend has none.
 inline std::vector<FixturePair> demoPairs(const QString &pattern)
 {
-    const QDir site(QStringLiteral(VINTARI_DEMO_FIXTURES "/clients-2/site"));
-    const QDir api(QStringLiteral(VINTARI_DEMO_FIXTURES "/clients-2/api"));
+    const QDir site(buildPath(VINTARI_DEMO_FIXTURES, "/clients-2/site"));
+    const QDir api(buildPath(VINTARI_DEMO_FIXTURES, "/clients-2/api"));
     const QRegularExpression name(QStringLiteral("^(%1)\\.html$").arg(pattern));
     std::vector<FixturePair> pairs;
     for (const QString &file : site.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {

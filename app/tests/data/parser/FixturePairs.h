@@ -31,7 +31,7 @@ struct FixturePair {
 // a pair, so the forgotten half fails its test instead of going unnoticed.
 inline std::vector<FixturePair> fixturePairs(const QString &folder)
 {
-    const QDir dir(QStringLiteral(VINTARI_SOURCE_DIR "/app/tests/data/parser/") + folder);
+    const QDir dir(buildPath(VINTARI_SOURCE_DIR, "/app/tests/data/parser/") + folder);
     std::vector<FixturePair> pairs;
     for (const QString &file : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
         const QString base = file.chopped(5);

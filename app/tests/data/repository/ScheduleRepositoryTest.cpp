@@ -42,7 +42,7 @@ class ScheduleRepositoryTest : public vintari::test::DemoSiteFixture {
 protected:
     [[nodiscard]] QString fixtureDir() const override
     {
-        return QStringLiteral(VINTARI_SOURCE_DIR "/app/tests/data/repository/fixtures");
+        return buildPath(VINTARI_SOURCE_DIR, "/app/tests/data/repository/fixtures");
     }
 
     void SetUp() override

@@ -47,7 +47,7 @@ TEST_F(WidgetHostEndToEnd, TheHostShowsTheFileTheApplicationWroteAfterItsReload)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     host.setProcessEnvironment(environment);
-    host.start(QStringLiteral(VINTARI_WIDGET_HOST),
+    host.start(buildPath(VINTARI_WIDGET_HOST),
                {u"--containers-root"_s, containers.path(), u"--server-name"_s, server, u"--print-timelines"_s});
     ASSERT_TRUE(host.waitForStarted());
 
