@@ -34,7 +34,7 @@ QImage spinner(QmlHarness &harness)
 
 TEST(SplashScreenView, TheSpinnerIsAnArcInThePrimaryColourThatTurns)
 {
-    for (const QString mode : {u"LIGHT"_s, u"DARK"_s}) {
+    for (const QString &mode : {u"LIGHT"_s, u"DARK"_s}) {
         SCOPED_TRACE(mode.toStdString());
         QmlHarness harness(QmlHarness::Look{.themeMode = mode});
         ASSERT_NE(harness.load(u"SplashScreen.qml"_s), nullptr);
@@ -49,8 +49,9 @@ TEST(SplashScreenView, TheSpinnerIsAnArcInThePrimaryColourThatTurns)
                 const qreal fromCentre = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
                 const QColor pixel = first.pixelColor(x, y);
                 // Inside the ring and beyond it only the background shows.
-                if (fromCentre < 11.5 || fromCentre > 17.5)
+                if (fromCentre < 11.5 || fromCentre > 17.5) {
                     EXPECT_LE(distance(pixel, background), 8) << x << "," << y;
+                }
                 if (std::abs(fromCentre - 14.5) < 0.8 && distance(pixel, primary) <= 24)
                     ++onRing;
             }

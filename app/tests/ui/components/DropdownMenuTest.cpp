@@ -63,10 +63,12 @@ TEST(DropdownMenu, opensUnderItsAnchorFromTheReadingStartAndStaysInTheWindow)
         EXPECT_LT(first.top(), last.top());
         EXPECT_GE(first.left(), 8);
         EXPECT_LE(first.right(), QmlHarness::WIDTH - 8);
-        if (c.anchorX == 16)
+        if (c.anchorX == 16) {
             EXPECT_EQ(first.left(), anchor.left());
-        if (c.language == AppLanguage::AR)
+        }
+        if (c.language == AppLanguage::AR) {
             EXPECT_EQ(first.right(), anchor.right());
+        }
     }
 }
 
