@@ -13,6 +13,7 @@
 #include "platform/ios/foundation/NSBundle.h"
 #include "platform/ios/foundation/NSFileManager.h"
 #include "platform/ios/foundation/NSString.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "ui/strings/Strings.h"
 #include "ui/theme/ColorMath.h"
 #include "widget/WidgetInput.h"
@@ -36,27 +37,21 @@ const QString FALLBACK_GROUP_TEXT = QStringLiteral("Vintari");
 const QString FILE_NAME = QStringLiteral("/widget.json");
 constexpr const char *RELOAD_ENTRY = "vintari_reload_widgets";
 
-template <class T> platform::Task<T> firstValue(platform::Flow<T> flow)
-{
-    co_return co_await flow.first([](const T &) { return true; });
-}
-
-platform::Task<std::pair<CustomThemeColors, CustomThemeColors>> palettes(ThemeMode mode,
-                                                                          SettingsRepository &settings)
+std::pair<CustomThemeColors, CustomThemeColors> palettes(ThemeMode mode, const platform::Preferences &contents)
 {
     switch (mode) {
     case ThemeMode::SYSTEM:
-        co_return std::pair{DefaultThemeColors::Light, DefaultThemeColors::Dark};
+        return std::pair{DefaultThemeColors::Light, DefaultThemeColors::Dark};
     case ThemeMode::LIGHT:
-        co_return std::pair{DefaultThemeColors::Light, DefaultThemeColors::Light};
+        return std::pair{DefaultThemeColors::Light, DefaultThemeColors::Light};
     case ThemeMode::DARK:
         break;
     case ThemeMode::CUSTOM: {
-        const CustomThemeColors custom = co_await firstValue(settings.customColorsFlow);
-        co_return std::pair{custom, custom};
+        const CustomThemeColors custom = SettingsRepository::customColorsOf(contents);
+        return std::pair{custom, custom};
     }
     }
-    co_return std::pair{DefaultThemeColors::Dark, DefaultThemeColors::Dark};
+    return std::pair{DefaultThemeColors::Dark, DefaultThemeColors::Dark};
 }
 
 QDateTime currentInstant()
@@ -123,25 +118,26 @@ platform::Task<WidgetSnapshot> loadWidgetSnapshot()
 platform::Task<WidgetSnapshot> loadWidgetSnapshot(QDateTime now, qint32 days)
 {
     AppDependencies &container = AppDependencies::instance();
-    SettingsRepository &settingsRepository = container.settingsRepository();
-    ScheduleRepository &scheduleRepository = container.scheduleRepository();
+    // Every value from one snapshot of the store, each as the first value of its repository's stream
+    // gives it: nothing here waits for anything.
+    const platform::Preferences contents = container.dataStore().snapshot();
 
-    const AppSettings settings = co_await firstValue(settingsRepository.settings);
+    const AppSettings settings = SettingsRepository::settingsOf(contents);
     WidgetInput input{.strings = stringsFor(settings.language)};
-    const std::optional<Group> selected = co_await firstValue(scheduleRepository.selectedGroupFlow());
+    const std::optional<Group> selected = ScheduleRepository::selectedGroupOf(contents);
     const bool hasGroup = selected.has_value();
 
-    const std::optional<CachedSchedule> cached = co_await scheduleRepository.getCachedSchedule();
+    std::optional<CachedSchedule> cached = ScheduleRepository::cachedScheduleOf(contents);
     if (hasGroup && cached && cached->group.id == selected->id)
-        input.schedule = cached->schedule;
-    const std::optional<CachedExamSchedule> cachedExams = co_await scheduleRepository.getCachedExamSchedule();
+        input.schedule = std::move(cached->schedule);
+    const std::optional<CachedExamSchedule> cachedExams = ScheduleRepository::cachedExamScheduleOf(contents);
     if (hasGroup && cachedExams && cachedExams->groupId == selected->id) {
         if (const auto *ready = std::get_if<ExamScheduleState::Ready>(&cachedExams->state))
             input.exams = ready->exams;
     }
 
-    const std::optional<QList<WeekCalendarEntry>> weekCalendar = co_await scheduleRepository.getCachedWeekCalendar();
-    const WeekType cachedType = co_await scheduleRepository.getCachedWeekType();
+    const std::optional<QList<WeekCalendarEntry>> weekCalendar = ScheduleRepository::cachedWeekCalendarOf(contents);
+    const WeekType cachedType = ScheduleRepository::cachedWeekTypeOf(contents);
     if (!weekCalendar || weekCalendar->isEmpty()) {
         // The one parity known holds for every date of the look-ahead: without a week calendar nothing
         // says where the weeks alternate.
@@ -151,13 +147,10 @@ platform::Task<WidgetSnapshot> loadWidgetSnapshot(QDateTime now, qint32 days)
             return weekTypeForDate(date, date, WeekType::UNKNOWN, entries);
         };
     }
-    const std::optional<CachedCalendar> calendar =
-        co_await firstValue(container.calendarRepository().cachedCalendarFlow());
-    if (calendar)
-        input.calendar = calendar->calendar;
+    if (std::optional<CachedCalendar> calendar = CalendarRepository::cachedCalendarOf(contents))
+        input.calendar = std::move(calendar->calendar);
 
-    const std::pair<CustomThemeColors, CustomThemeColors> colours =
-        co_await palettes(settings.themeMode, settingsRepository);
+    const std::pair<CustomThemeColors, CustomThemeColors> colours = palettes(settings.themeMode, contents);
     co_return WidgetSnapshot{.group = hasGroup ? selected->name : FALLBACK_GROUP_TEXT,
                              .nowLabel = input.strings.text(QStringLiteral("widgetNow")),
                              .nextLabel = input.strings.text(QStringLiteral("widgetNext")),
