@@ -256,10 +256,11 @@ namespace direct {
 
 void Buffer::grow(qsizetype count)
 {
-    const qsizetype used = cursor - bytes.data();
+    const qsizetype used = cursor - begin;
     bytes.resize(std::max(2 * bytes.size(), used + count));
-    cursor = bytes.data() + used;
-    end = bytes.data() + bytes.size();
+    begin = bytes.data();
+    cursor = begin + used;
+    end = begin + bytes.size();
 }
 
 void appendDump(Buffer &out, const Json &json)
