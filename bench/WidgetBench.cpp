@@ -2,11 +2,14 @@
 // six lessons, an academic calendar, ten exams), the encoding of that snapshot (and, for comparison,
 // through a document tree), the atomic write of the encoded file alone (and, for comparison, a write in
 // place with no sync to disk), and the writer's whole work after its wait: the snapshot read from a warm
-// store, encoded and written into the container. The target for the snapshot and the write together is
-// at most 1 ms.
+// store (and from a store whose week was just stored again, so that it is parsed anew), encoded and
+// written into the container, and the same work when nothing has changed since the last write (the
+// snapshot compared with the one written, and nothing written). The target for the snapshot and the write together is at most 1 ms of CPU
+// time; the wall time adds the wait for the disk to take the file (the one sync of the atomic write).
 #include "WeekFixtures.h"
 #include "data/repository/CalendarRepository.h"
 #include "data/repository/ScheduleRepository.h"
+#include "data/repository/SettingsRepository.h"
 #include "di/AppDependencies.h"
 #include "platform/async/RunBlocking.h"
 #include "platform/ios/foundation/NSString.h"
@@ -155,7 +158,50 @@ void loadTheSnapshot(benchmark::State &state)
     }
 }
 
+// The theme mode switched between the system's and dark, untimed, so that each write has new palettes to
+// write: a file that would show the same as the one written last is not written again.
+void switchTheTheme(const WarmContainer &warm, qint64 iteration)
+{
+    platform::runBlocking(
+        warm.container->settingsRepository().setThemeMode(iteration % 2 ? ThemeMode::DARK : ThemeMode::SYSTEM));
+}
+
 void snapshotAndWrite(benchmark::State &state)
+{
+    const WarmContainer warm;
+    qint64 iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        switchTheTheme(warm, iteration++);
+        state.ResumeTiming();
+        platform::runBlocking(writeWidgetFile());
+    }
+}
+
+// The same right after the week was stored again (as a refresh stores it), so that its text is read
+// and parsed anew; the storing itself is not timed.
+void snapshotAndWriteAfterTheWeekIsStored(benchmark::State &state)
+{
+    const WarmContainer warm;
+    const Group group{.id = 1187, .name = u"1бИВТ1"_s};
+    const WeekSchedule week = bench::fullWeek(6);
+    qint64 iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        switchTheTheme(warm, iteration);
+        warm.container->dataStore().edit([&](platform::MutablePreferences &contents) {
+            contents.set(ScheduleRepository::CACHED_SCHEDULE,
+                         repoJson.encode(CachedSchedule{group, week, 2 + iteration}));
+        });
+        ++iteration;
+        state.ResumeTiming();
+        platform::runBlocking(writeWidgetFile());
+    }
+}
+
+// A write when nothing the widget shows has changed since the last: the snapshot, compared with the one
+// written, and no file.
+void snapshotWithNothingChanged(benchmark::State &state)
 {
     const WarmContainer warm;
     for (auto _ : state) {
@@ -172,6 +218,8 @@ BENCHMARK(loadTheSnapshot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(writeTheFileAtomically)->Unit(benchmark::kMicrosecond);
 BENCHMARK(writeTheFileInPlaceWithoutSync)->Unit(benchmark::kMicrosecond);
 BENCHMARK(snapshotAndWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(snapshotAndWriteAfterTheWeekIsStored)->Unit(benchmark::kMicrosecond);
+BENCHMARK(snapshotWithNothingChanged)->Unit(benchmark::kMicrosecond);
 
 // The writer's tasks run on Qt's event loop.
 int main(int argc, char **argv)

@@ -30,13 +30,63 @@ QString clockRange(qint32 start, qint32 end)
     return formatTime(start / 60, start % 60) + u'\u2013' + formatTime(end / 60, end % 60);
 }
 
+// Whether the expression below could change the text: any white space but a single plain blank.
+bool hasBreaksOrRuns(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c == u' ') {
+            if (at + 1 < text.size() && QChar::isSpace(text[at + 1].unicode()))
+                return true;
+        } else if (QChar::isSpace(c) || c == 0x180E) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Line breaks and runs of blanks in the site's teacher cells would break the widget's one-line
-// layout; the ends are left as they are.
+// layout; the ends are left as they are. Most cells have none, and keep their text as it is.
 QString oneLine(QString text)
 {
+    if (!hasBreaksOrRuns(text))
+        return text;
     static const QRegularExpression whiteSpace(u"\\s+"_s);
     return text.replace(whiteSpace, u" "_s);
 }
+
+// The local date and minute of the day of each instant of a timeline, worked out from the midnights of
+// its dates: a QDateTime per instant costs more than the rest of the entry. A day whose length is not
+// 24 hours (a change of the zone's offset) is left to QDateTime.
+class DayClock {
+public:
+    DayClock(QDate first, qint32 days, const QTimeZone &tz) : first(first), tz(tz)
+    {
+        midnights.reserve(days + 2);
+        for (qint32 i = 0; i <= days + 1; ++i)
+            midnights.append(midnightOf(first.addDays(i), tz));
+    }
+
+    qint64 midnight(qint32 day) const { return midnights.at(day); }
+
+    // The local date and minute of `instant`.
+    std::pair<QDate, qint32> local(qint64 instant) const
+    {
+        const auto after = std::upper_bound(midnights.cbegin(), midnights.cend(), instant);
+        const qsizetype day = after - midnights.cbegin() - 1;
+        if (day >= 0 && after != midnights.cend() && *after - midnights.at(day) == DAY_MS)
+            return {first.addDays(day), qint32((instant - midnights.at(day)) / MINUTE_MS)};
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(instant, tz);
+        return {local.date(), local.time().hour() * 60 + local.time().minute()};
+    }
+
+private:
+    static constexpr qint64 DAY_MS = 24 * 60 * MINUTE_MS;
+
+    QDate first;
+    const QTimeZone &tz;
+    QList<qint64> midnights;
+};
 
 } // namespace
 
@@ -45,10 +95,12 @@ QList<WidgetEntry> WidgetInput::timeline(const QDateTime &now, qint32 days) cons
     DayViews views;
     const qint64 nowMs = now.toMSecsSinceEpoch();
     const QDate today = now.toTimeZone(tz).date();
+    const DayClock clock(today, std::max(days, 0), tz);
     QList<qint64> instants;
+    instants.reserve(4 * (days + 1));
     for (qint32 i = 0; i <= days; ++i) {
         const QDate date = today.addDays(i);
-        const qint64 midnight = midnightOf(date, tz);
+        const qint64 midnight = clock.midnight(i);
         instants.append(midnight);
         if (const auto *pairs = std::get_if<Pairs>(&dayView(date, views))) {
             for (const Slot &slot : pairs->daySlots) {
@@ -63,9 +115,14 @@ QList<WidgetEntry> WidgetInput::timeline(const QDateTime &now, qint32 days) cons
     instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
 
     QList<WidgetEntry> entries{entryAt(now, views)};
+    entries.reserve(instants.size() + 1);
     for (const qint64 instant : instants) {
-        WidgetEntry entry = entryAt(QDateTime::fromMSecsSinceEpoch(instant, tz), views);
-        if (entry.withAt(0) != entries.last().withAt(0)) {
+        const auto [date, minute] = clock.local(instant);
+        WidgetEntry entry = entryAt(instant, date, minute, views);
+        // Compared with the one before as if from its instant, with no copy of either.
+        entry.at = entries.last().at;
+        if (entry != entries.last()) {
+            entry.at = instant;
             entries.append(std::move(entry));
         }
     }
@@ -80,13 +137,16 @@ WidgetEntry WidgetInput::entryAt(const QDateTime &instant) const
 
 WidgetEntry WidgetInput::entryAt(const QDateTime &instant, DayViews &views) const
 {
-    const qint64 at = instant.toMSecsSinceEpoch();
+    const QDateTime local = instant.toTimeZone(tz);
+    return entryAt(instant.toMSecsSinceEpoch(), local.date(), local.time().hour() * 60 + local.time().minute(),
+                   views);
+}
+
+WidgetEntry WidgetInput::entryAt(qint64 at, QDate date, qint32 nowMin, DayViews &views) const
+{
     if (!schedule) {
         return WidgetEntry{.at = at, .message = strings.text(u"widgetOpenApp"_s)};
     }
-    const QDateTime local = instant.toTimeZone(tz);
-    const QDate date = local.date();
-    const qint32 nowMin = local.time().hour() * 60 + local.time().minute();
     const DayView &view = dayView(date, views);
 
     if (const auto *pairs = std::get_if<Pairs>(&view)) {
@@ -202,7 +262,12 @@ WidgetInput::DayView WidgetInput::dayView(QDate date) const
     }
     sortSlots(daySlots);
     if (!daySlots.isEmpty()) {
-        return Pairs{std::move(daySlots)};
+        QList<WidgetLesson> lessons;
+        lessons.reserve(daySlots.size());
+        for (const Slot &slot : daySlots) {
+            lessons.append(slot.lesson);
+        }
+        return Pairs{std::move(daySlots), std::move(lessons)};
     }
     const QList<AllDayActivity> allDay = allDayOn(*schedule, date, parity);
     if (!allDay.isEmpty()) {
@@ -250,12 +315,7 @@ QString WidgetInput::dayLabel(QDate date, QDate from) const
 
 QList<WidgetLesson> WidgetInput::lessonsOf(const Pairs &pairs)
 {
-    QList<WidgetLesson> lessons;
-    lessons.reserve(pairs.daySlots.size());
-    for (const Slot &slot : pairs.daySlots) {
-        lessons.append(slot.lesson);
-    }
-    return lessons;
+    return pairs.lessons;
 }
 
 qint32 WidgetInput::lastEndOf(const Pairs &pairs)

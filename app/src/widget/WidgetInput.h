@@ -55,6 +55,8 @@ private:
     // What a day shows. `daySlots` is never empty and ascends by start ("slots" is a Qt keyword).
     struct Pairs {
         QList<Slot> daySlots;
+        // The slots' lessons in the same order, shared by every entry of the day.
+        QList<WidgetLesson> lessons;
     };
     struct Status {
         QString title;
@@ -72,6 +74,8 @@ private:
     using DayViews = std::map<QDate, DayView>;
 
     [[nodiscard]] WidgetEntry entryAt(const QDateTime &instant, DayViews &views) const;
+    // The same from the instant's local date and minute of the day.
+    [[nodiscard]] WidgetEntry entryAt(qint64 at, QDate date, qint32 nowMin, DayViews &views) const;
     [[nodiscard]] WidgetEntry nextDayEntry(qint64 at, QDate date, DayViews &views) const;
     [[nodiscard]] const DayView &dayView(QDate date, DayViews &views) const;
     [[nodiscard]] DayView dayView(QDate date) const;

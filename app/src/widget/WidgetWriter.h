@@ -23,8 +23,8 @@ inline constexpr qint32 WIDGET_FILE_DAYS = 14;
 void refreshWidget();
 
 // What the writer does once its wait is over: the file written now into the application group's
-// container, then the reload request. Nothing happens without a container; a failed write still asks
-// for the reload.
+// container (unless the file this process wrote last is still there and would show the same), then the
+// reload request. Nothing happens without a container; a failed write still asks for the reload.
 platform::Task<void> writeWidgetFile();
 
 // What the widget shows from `now` on, for today and the next `days` dates, from the stores of the

@@ -243,4 +243,22 @@ TEST(WidgetTimeline, HoldsAnEntryForEveryChangeAndDropsOnlyARepeatOfTheOneBefore
     EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(entries.last().at, VeltTimeZone()), msk("2025-10-20", 13, 0));
 }
 
+// In a zone that moved its clocks on weekdays (at midnight in spring, so that the day has no midnight),
+// each entry is still what the widget shows from its instant, read in the zone's local time: the days of
+// 23 and 25 hours, and the normal days around them.
+TEST(WidgetTimeline, EveryEntryIsTheOneOfItsInstantAcrossChangesOfTheClock)
+{
+    WidgetInput input = fixtureInput();
+    input.tz = QTimeZone(QByteArrayLiteral("Asia/Tehran"));
+    for (const char *date : {"2022-03-20", "2022-09-19"}) {
+        const QDateTime now(test::day(date), QTime(8, 0), input.tz);
+        const QList<WidgetEntry> entries = input.timeline(now, 14);
+        ASSERT_GT(entries.size(), 30) << date;
+        for (qsizetype i = 1; i < entries.size(); ++i) {
+            const QDateTime instant = QDateTime::fromMSecsSinceEpoch(entries[i].at, input.tz);
+            EXPECT_EQ(entries[i], input.entryAt(instant)) << date << " " << i << " " << instant.toString().toStdString();
+        }
+    }
+}
+
 } // namespace

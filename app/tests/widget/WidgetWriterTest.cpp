@@ -207,6 +207,43 @@ TEST_F(WidgetWriterTest, ABurstOfRefreshesWritesTheTwoWeekSnapshotOnceASecondAft
     EXPECT_EQ(written, runTask(loadWidgetSnapshot(at, WIDGET_FILE_DAYS)));
 }
 
+// Without a followed group the file holds one entry, so that no instant passes between the writes here.
+TEST_F(WidgetWriterTest, AFileThatWouldShowTheSameIsNotWrittenAgain)
+{
+    const auto fileBytes = [this] {
+        QFile file(widgetFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    runTask(writeWidgetFile());
+    const QByteArray first = fileBytes();
+    ASSERT_FALSE(first.isEmpty());
+
+    // Only the moment of writing would differ: the file stays as it is, its first instant too.
+    clockShift += 60'000;
+    runTask(writeWidgetFile());
+    EXPECT_EQ(ios::testing::fileWrites().size(), 1);
+    EXPECT_EQ(fileBytes(), first);
+
+    // New palettes are written.
+    runTask(container->settingsRepository().setThemeMode(ThemeMode::LIGHT));
+    runTask(writeWidgetFile());
+    ASSERT_EQ(ios::testing::fileWrites().size(), 2);
+    EXPECT_EQ(decodeWidgetFile(fileBytes()).dark, DefaultThemeColors::Light);
+
+    // So is a file that is no longer there, or no longer the one written.
+    ASSERT_TRUE(QFile::remove(widgetFile()));
+    runTask(writeWidgetFile());
+    EXPECT_EQ(ios::testing::fileWrites().size(), 3);
+    EXPECT_EQ(decodeWidgetFile(fileBytes()).dark, DefaultThemeColors::Light);
+    QFile other(widgetFile());
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    other.write("{}");
+    other.close();
+    runTask(writeWidgetFile());
+    EXPECT_EQ(ios::testing::fileWrites().size(), 4);
+    EXPECT_EQ(decodeWidgetFile(fileBytes()).dark, DefaultThemeColors::Light);
+}
+
 TEST_F(WidgetWriterTest, WritesIntoTheGroupTheProfileNames)
 {
     QFile profile(profilePath());

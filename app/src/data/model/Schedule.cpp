@@ -64,14 +64,30 @@ QList<AllDayActivity> allDayOn(const WeekSchedule &week, QDate date, WeekType we
 
 namespace {
 
+// Where the one separator of a text of two pieces stands; -1 with none or more than one. Read in place: a
+// timetable gives hundreds of times to read.
+template <class Separator> qsizetype onlySeparator(QStringView text, Separator isSeparator)
+{
+    qsizetype found = -1;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (isSeparator(text[at])) {
+            if (found >= 0) {
+                return -1;
+            }
+            found = at;
+        }
+    }
+    return found;
+}
+
 std::optional<qint32> clockMinutes(QStringView text)
 {
-    const QStringList parts = splitText(text, u":");
-    if (parts.size() != 2) {
+    const qsizetype colon = onlySeparator(text, [](QChar c) { return c == u':'; });
+    if (colon < 0) {
         return std::nullopt;
     }
-    const std::optional<qint32> hours = readInt32(trimText(parts[0]));
-    const std::optional<qint32> minutes = readInt32(trimText(parts[1]));
+    const std::optional<qint32> hours = readInt32(trimView(text.first(colon)));
+    const std::optional<qint32> minutes = readInt32(trimView(text.sliced(colon + 1)));
     if (!hours || !minutes) {
         return std::nullopt;
     }
@@ -102,12 +118,12 @@ QDate mondayOf(QDate date)
 
 std::optional<std::pair<qint32, qint32>> lessonMinutes(QStringView time)
 {
-    const QStringList pieces = splitText(time, {u"-", u"–", u"—"});
-    if (pieces.size() != 2) {
+    const qsizetype dash = onlySeparator(time, [](QChar c) { return c == u'-' || c == u'–' || c == u'—'; });
+    if (dash < 0) {
         return std::nullopt;
     }
-    const std::optional<qint32> start = clockMinutes(trimText(pieces[0]));
-    const std::optional<qint32> end = clockMinutes(trimText(pieces[1]));
+    const std::optional<qint32> start = clockMinutes(trimView(time.first(dash)));
+    const std::optional<qint32> end = clockMinutes(trimView(time.sliced(dash + 1)));
     if (!start || !end) {
         return std::nullopt;
     }

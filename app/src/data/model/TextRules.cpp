@@ -13,6 +13,11 @@ bool isTrimmable(char16_t c)
 
 QString trimText(QStringView text)
 {
+    return trimView(text).toString();
+}
+
+QStringView trimView(QStringView text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isTrimmable(text[begin].unicode())) {
@@ -21,7 +26,7 @@ QString trimText(QStringView text)
     while (end > begin && isTrimmable(text[end - 1].unicode())) {
         --end;
     }
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
 }
 
 QString trimStart(QStringView text)

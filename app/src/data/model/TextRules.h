@@ -16,6 +16,7 @@ namespace vintari {
 
 // The text without trimmable characters at both ends (trimStart: at the start only).
 [[nodiscard]] QString trimText(QStringView text);
+[[nodiscard]] QStringView trimView(QStringView text);
 [[nodiscard]] QString trimStart(QStringView text);
 
 // Unicode lower case, the same on every machine whatever its locale.

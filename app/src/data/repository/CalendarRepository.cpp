@@ -122,9 +122,12 @@ platform::Task<bool> CalendarRepository::tryAutoSetup(QString groupName)
 
 platform::Flow<std::optional<CachedCalendar>> CalendarRepository::cachedCalendarFlow() const
 {
-    return contentsOf(dataStore).map([](const platform::Preferences &contents) {
-        return readStoredJson<CachedCalendar>(contents, CACHED_CALENDAR);
-    });
+    return contentsOf(dataStore).map(&CalendarRepository::cachedCalendarOf);
+}
+
+std::optional<CachedCalendar> CalendarRepository::cachedCalendarOf(const platform::Preferences &contents)
+{
+    return readStoredJson<CachedCalendar>(contents, CACHED_CALENDAR);
 }
 
 } // namespace vintari

@@ -56,6 +56,8 @@ public:
     // The stored calendar after every change of the store, whatever changed; none when absent or
     // unreadable. Each collector follows the store on its own.
     [[nodiscard]] platform::Flow<std::optional<CachedCalendar>> cachedCalendarFlow() const;
+    // Its value for one snapshot of the store.
+    [[nodiscard]] static std::optional<CachedCalendar> cachedCalendarOf(const platform::Preferences &contents);
 
 private:
     platform::Task<QList<EducationLevel>> siteLevels();

@@ -72,7 +72,33 @@ platform::Task<WeekSchedule> ScheduleRepository::fetchSchedule(qint32 groupId)
 
 std::optional<Group> ScheduleRepository::selectedGroup() const
 {
-    return groupOf(selectedSubjectOf(dataStore.snapshot()));
+    return selectedGroupOf(dataStore.snapshot());
+}
+
+std::optional<Group> ScheduleRepository::selectedGroupOf(const platform::Preferences &contents)
+{
+    return groupOf(selectedSubjectOf(contents));
+}
+
+std::optional<CachedSchedule> ScheduleRepository::cachedScheduleOf(const platform::Preferences &contents)
+{
+    return readStoredJson<CachedSchedule>(contents, CACHED_SCHEDULE);
+}
+
+std::optional<CachedExamSchedule> ScheduleRepository::cachedExamScheduleOf(const platform::Preferences &contents)
+{
+    return readStoredJson<CachedExamSchedule>(contents, CACHED_EXAMS);
+}
+
+std::optional<QList<WeekCalendarEntry>>
+ScheduleRepository::cachedWeekCalendarOf(const platform::Preferences &contents)
+{
+    return readStoredJson<QList<WeekCalendarEntry>>(contents, CACHED_WEEK_CALENDAR);
+}
+
+WeekType ScheduleRepository::cachedWeekTypeOf(const platform::Preferences &contents)
+{
+    return readStoredEnum<WeekType>(contents, CACHED_WEEK_TYPE).value_or(WeekType::UNKNOWN);
 }
 
 std::optional<Group> ScheduleRepository::cachedGroup(qint32 groupId) const
@@ -137,7 +163,7 @@ platform::Task<WeekSchedule> ScheduleRepository::refreshSchedule(qint32 groupId)
 
 platform::Task<std::optional<CachedSchedule>> ScheduleRepository::getCachedSchedule()
 {
-    co_return readStoredJson<CachedSchedule>(dataStore.snapshot(), CACHED_SCHEDULE);
+    co_return cachedScheduleOf(dataStore.snapshot());
 }
 
 platform::Task<std::optional<QList<Group>>> ScheduleRepository::getCachedGroups()
@@ -185,7 +211,7 @@ platform::Task<QList<Group>> ScheduleRepository::getGroups()
 
 platform::Task<WeekType> ScheduleRepository::getCachedWeekType()
 {
-    co_return readStoredEnum<WeekType>(dataStore.snapshot(), CACHED_WEEK_TYPE).value_or(WeekType::UNKNOWN);
+    co_return cachedWeekTypeOf(dataStore.snapshot());
 }
 
 platform::Task<WeekType> ScheduleRepository::refreshWeekType()
@@ -200,7 +226,7 @@ platform::Task<WeekType> ScheduleRepository::refreshWeekType()
 
 platform::Task<std::optional<CachedExamSchedule>> ScheduleRepository::getCachedExamSchedule()
 {
-    co_return readStoredJson<CachedExamSchedule>(dataStore.snapshot(), CACHED_EXAMS);
+    co_return cachedExamScheduleOf(dataStore.snapshot());
 }
 
 platform::Task<ExamScheduleState> ScheduleRepository::refreshExamSchedule(qint32 groupId)
@@ -216,14 +242,12 @@ platform::Task<ExamScheduleState> ScheduleRepository::refreshExamSchedule(qint32
 
 platform::Flow<std::optional<CachedExamSchedule>> ScheduleRepository::cachedExamScheduleFlow() const
 {
-    return contentsOf(dataStore).map([](const platform::Preferences &contents) {
-        return readStoredJson<CachedExamSchedule>(contents, CACHED_EXAMS);
-    });
+    return contentsOf(dataStore).map(&ScheduleRepository::cachedExamScheduleOf);
 }
 
 platform::Task<std::optional<QList<WeekCalendarEntry>>> ScheduleRepository::getCachedWeekCalendar()
 {
-    co_return readStoredJson<QList<WeekCalendarEntry>>(dataStore.snapshot(), CACHED_WEEK_CALENDAR);
+    co_return cachedWeekCalendarOf(dataStore.snapshot());
 }
 
 platform::Task<QList<WeekCalendarEntry>> ScheduleRepository::refreshWeekCalendar()

@@ -85,6 +85,16 @@ public:
     // The followed subject when it is a full-time group; repeats dropped.
     [[nodiscard]] platform::Flow<std::optional<Group>> selectedGroupFlow() const;
 
+    // What the readers above answer, for one snapshot of the store: a caller that needs several of them
+    // reads them all from the same contents, at once.
+    [[nodiscard]] static std::optional<Group> selectedGroupOf(const platform::Preferences &contents);
+    [[nodiscard]] static std::optional<CachedSchedule> cachedScheduleOf(const platform::Preferences &contents);
+    [[nodiscard]] static std::optional<CachedExamSchedule>
+    cachedExamScheduleOf(const platform::Preferences &contents);
+    [[nodiscard]] static std::optional<QList<WeekCalendarEntry>>
+    cachedWeekCalendarOf(const platform::Preferences &contents);
+    [[nodiscard]] static WeekType cachedWeekTypeOf(const platform::Preferences &contents);
+
 private:
     [[nodiscard]] static std::optional<ScheduleSubject>
     selectedSubjectOf(const platform::Preferences &contents);

@@ -8,6 +8,7 @@
 #include "platform/json/JsonCodec.h"
 #include "platform/prefs/PreferencesStore.h"
 
+#include <QMutex>
 #include <QString>
 
 #include <optional>
@@ -101,13 +102,51 @@ inline constexpr RepoJson repoJson;
 
 // The record stored as JSON under the key in a snapshot or inside a transaction; none when the key is
 // absent, holds another kind of value, or does not decode. The stored text is never touched here.
+namespace detail {
+
+// The text a record type was last decoded from and what it gave. A stored week is read again and again
+// while it stays the same (the widget file after a change of theme, each stream after a change of any
+// key); comparing its text, most often the very same shared text, costs far less than parsing it. The
+// decoded value depends on the text alone, and its copies share their lists.
+template <class T> class LastDecoded {
+public:
+    static LastDecoded &instance()
+    {
+        static LastDecoded memo;
+        return memo;
+    }
+
+    std::optional<T> decode(const QString &text)
+    {
+        {
+            const QMutexLocker lock(&mutex);
+            if (known && last.size() == text.size() && (last.constData() == text.constData() || last == text))
+                return value;
+        }
+        std::optional<T> decoded = repoJson.tryDecode<T>(text);
+        const QMutexLocker lock(&mutex);
+        known = true;
+        last = text;
+        value = decoded;
+        return decoded;
+    }
+
+private:
+    QMutex mutex;
+    bool known = false;
+    QString last;
+    std::optional<T> value;
+};
+
+} // namespace detail
+
 template <class T, class Contents>
 [[nodiscard]] std::optional<T> readStoredJson(const Contents &contents, const platform::TextKey &key)
 {
     const std::optional<QString> text = contents.get(key);
     if (!text)
         return std::nullopt;
-    return repoJson.tryDecode<T>(*text);
+    return detail::LastDecoded<T>::instance().decode(*text);
 }
 
 // The enum stored by its entry name; none when absent or not exactly an entry name (letter case counts).
