@@ -17,6 +17,16 @@ constexpr int TODAY_PAGE = 5000;
 
 class ScheduleInShellTest : public test::ShellViewFixture {
 protected:
+    // The index of the pager's page that a day page belongs to, read from the delegate that holds it;
+    // -1 outside the pager.
+    [[nodiscard]] static int pageIndexOf(QQuickItem *page)
+    {
+        QQuickItem *delegate = page->parentItem();
+        while (delegate && !delegate->property("index").isValid())
+            delegate = delegate->parentItem();
+        return delegate ? delegate->property("index").toInt() : -1;
+    }
+
     // The pager's pages that cover at least half of the window's width, on the page on top.
     [[nodiscard]] QList<int> pagesInView() const
     {
@@ -29,8 +39,9 @@ protected:
                 return true;
             const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
                                         .intersected(QRectF(0, 0, QmlHarness::WIDTH, QmlHarness::HEIGHT));
-            if (item->isVisible() && inWindow.width() >= QmlHarness::WIDTH / 2.0 && item->parentItem())
-                pages.append(item->parentItem()->property("index").toInt());
+            const int index = pageIndexOf(item);
+            if (item->isVisible() && inWindow.width() >= QmlHarness::WIDTH / 2.0 && index >= 0)
+                pages.append(index);
             return true;
         });
         return pages;
@@ -170,8 +181,7 @@ protected:
             return nullptr;
         QQuickItem *found = nullptr;
         forEachItem(topPage(), [&](QQuickItem *item) {
-            if (item->objectName() == u"schedulePagerPage"_s && item->parentItem() &&
-                item->parentItem()->property("index").toInt() == pages.first()) {
+            if (item->objectName() == u"schedulePagerPage"_s && pageIndexOf(item) == pages.first()) {
                 found = findShown(item, [](QQuickItem *i) { return i->objectName() == u"dayList"_s; });
                 return false;
             }

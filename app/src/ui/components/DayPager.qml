@@ -9,7 +9,9 @@ Item {
     required property int count
     // The page shown first.
     property int initialPage: 0
-    // Makes one page; it gets `index` and fills the pager.
+    // Makes one page; it gets `index` and fills the pager. Its view (ListView.view) tells with `placed`
+    // whether the pager stands on its first page yet: the pages made before, on the way there from page 0,
+    // are thrown away at once and need not make their content.
     property alias delegate: list.delegate
     // The page under the middle of the view, changing as a swipe passes half a page.
     readonly property int currentPage: list.middlePage
@@ -92,6 +94,7 @@ Item {
         // Placed as soon as the view is complete and has its pages, before any frame shows it. The view's
         // completion lays it out from page 0 again, so a model given before that is placed only then.
         property bool completed: false
+        property bool placed: false
         onModelChanged: placeFirstPage()
         Component.onCompleted: {
             completed = true
@@ -103,6 +106,7 @@ Item {
             // No current page: the view would keep that page alive and scroll back to it.
             currentIndex = -1
             positionViewAtIndex(Math.max(0, Math.min(root.count - 1, root.initialPage)), ListView.Beginning)
+            placed = true
             findMiddle()
             settleIfAtRest()
         }

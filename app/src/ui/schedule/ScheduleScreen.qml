@@ -235,19 +235,33 @@ Item {
 
                 readonly property var spec: screen.following(pages.revision, pages.page(index))
 
-                // At most 600 wide, centred at the top.
-                SchedulePagerPage {
+                readonly property bool placed: ListView.view ? ListView.view.placed : false
+                // Whether the pager made this page as it took its first place. The page it shows is
+                // made at once and the one beside it over the next frames, so that the first frame waits
+                // for the shown page alone; pages made later (by a swipe) are made at once.
+                property bool madeAtStart: false
+                Component.onCompleted: madeAtStart = !placed
+
+                // At most 600 wide, centred at the top. Not made for the pages that the pager passes on
+                // its way to its first place.
+                Loader {
                     width: Math.min(parent.width, 600)
                     height: parent.height
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spec: pageItem.spec
-                    strings: screen.strings
-                    navAvailable: screen.navAvailable
-                    onOpenRoute: screen.onOpenRoute
-                    onLessonLongPress: (lesson, slot, date) => overlays.openSheetOn(lesson, slot, date)
-                    onAddEvent: date => overlays.eventAddOn(date)
-                    onEditEvent: (event, date) => overlays.eventEditOn(event, date)
-                    onShowDate: date => screen.scrollToDate(date)
+                    active: pageItem.placed
+                    asynchronous: pageItem.madeAtStart && pageItem.index !== screen.savedPage
+                    sourceComponent: Component {
+                        SchedulePagerPage {
+                            spec: pageItem.spec
+                            strings: screen.strings
+                            navAvailable: screen.navAvailable
+                            onOpenRoute: screen.onOpenRoute
+                            onLessonLongPress: (lesson, slot, date) => overlays.openSheetOn(lesson, slot, date)
+                            onAddEvent: date => overlays.eventAddOn(date)
+                            onEditEvent: (event, date) => overlays.eventEditOn(event, date)
+                            onShowDate: date => screen.scrollToDate(date)
+                        }
+                    }
                 }
             }
         }
