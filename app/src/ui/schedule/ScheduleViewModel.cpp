@@ -46,15 +46,25 @@ ScheduleViewModel::~ScheduleViewModel() = default;
 
 void ScheduleViewModel::signalChanges()
 {
+    // A change is told once: by its relay, or earlier by announceChanges, whichever comes first.
     const auto relay = [this](const auto &flow, void (ScheduleViewModel::*changed)()) {
-        flow.collectIn(scope, [this, changed](const auto &) { (this->*changed)(); });
+        using Value = std::decay_t<decltype(flow.value())>;
+        auto told = std::make_shared<Value>(flow.value());
+        std::function<void()> announce = [this, flow = flow.asStateFlow(), told, changed] {
+            Value now = flow.value();
+            if (now == *told)
+                return;
+            *told = std::move(now);
+            (this->*changed)();
+        };
+        flow.collectIn(scope, [announce](const auto &) { announce(); });
+        announcers_.push_back(std::move(announce));
     };
     relay(_schedule, &ScheduleViewModel::scheduleChanged);
     relay(_weekType, &ScheduleViewModel::weekTypeChanged);
     relay(_selectedGroup, &ScheduleViewModel::selectedGroupChanged);
     relay(_isLoading, &ScheduleViewModel::isLoadingChanged);
     relay(_error, &ScheduleViewModel::errorChanged);
-    relay(_isReady, &ScheduleViewModel::isReadyChanged);
     relay(_selectedSubject, &ScheduleViewModel::selectedSubjectChanged);
     relay(_zaochLessons, &ScheduleViewModel::zaochLessonsChanged);
     relay(_teacherWeek, &ScheduleViewModel::teacherWeekChanged);
@@ -67,6 +77,14 @@ void ScheduleViewModel::signalChanges()
     relay(_lessonPins, &ScheduleViewModel::lessonPinsChanged);
     relay(_academicCalendar, &ScheduleViewModel::academicCalendarChanged);
     relay(_yearTransitionPrompt, &ScheduleViewModel::yearTransitionPromptChanged);
+    // Last: the screens made when the state holder becomes ready find every other value told already.
+    relay(_isReady, &ScheduleViewModel::isReadyChanged);
+}
+
+void ScheduleViewModel::announceChanges()
+{
+    for (const std::function<void()> &announce : announcers_)
+        announce();
 }
 
 void ScheduleViewModel::startDerivedStreams()
@@ -159,7 +177,12 @@ Task<void> ScheduleViewModel::handleSubject(std::optional<ScheduleSubject> subje
         _schedule.setValue(std::nullopt);
         co_await loadTeacherSubject(teacher);
     }
-    _isReady.setValue(true);
+    if (!_isReady.value()) {
+        // Told at once, with the values it comes with, so that a shell waiting for it shows the first
+        // page in the frame to come rather than after it.
+        _isReady.setValue(true);
+        announceChanges();
+    }
 }
 
 QString ScheduleViewModel::ownerKey() const

@@ -26,6 +26,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace vintari {
 
@@ -180,6 +181,9 @@ private:
     static constexpr qint64 NO_GROUP = std::numeric_limits<qint64>::min();
 
     void signalChanges();
+    // Emits at once the change signal of every value that differs from what its signal last told;
+    // the relayed changes still on their way then find nothing new to tell.
+    void announceChanges();
     void startDerivedStreams();
     void startReminderFeed();
     platform::Task<void> startUp();
@@ -238,6 +242,8 @@ private:
     platform::MutableStateFlow<std::optional<AcademicCalendar>> _academicCalendar;
     platform::MutableStateFlow<std::optional<YearTransitionPrompt>> _yearTransitionPrompt;
     platform::MutableStateFlow<QList<Group>> _allGroups;
+    // Each value's announcement, in the order of signalChanges.
+    std::vector<std::function<void()>> announcers_;
 
     // The group whose set-up task was started last; written by the main thread only.
     std::atomic<qint64> autoSetupAttemptedForGroup{NO_GROUP};
