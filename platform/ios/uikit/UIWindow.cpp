@@ -5,6 +5,7 @@
 #include "platform/ios/uikit/ViewLayout.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -42,7 +43,12 @@ void UIWindow::installRootView()
 {
     if (!root_)
         return;
-    fillWith(window_->contentItem(), root_->view());
+    QQuickItem *view = root_->view();
+    // Objects loaded asynchronously in the view are made between the window's frames, as in a QQuickView;
+    // without a controller the engine makes them at once.
+    if (QQmlEngine *engine = view ? qmlEngine(view) : nullptr; engine && !engine->incubationController())
+        engine->setIncubationController(window_->incubationController());
+    fillWith(window_->contentItem(), view);
 }
 
 void UIWindow::makeKeyAndVisible()

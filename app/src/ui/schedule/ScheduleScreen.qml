@@ -31,6 +31,14 @@ Item {
     readonly property int currentPage: pager.item && pager.item.currentPage >= 0 ? pager.item.currentPage : savedPage
     readonly property string shownDate: following(pages.revision, pages.dateOfPage(currentPage))
     readonly property int savedPage: entry ? entry.saved("pagerPage", todayPage) : todayPage
+    // Whether the window has swapped a frame since the screen was made: what the first frame need not
+    // show waits for it.
+    property bool framed: false
+    Connections {
+        target: screen.Window.window
+        enabled: !screen.framed
+        function onFrameSwapped() { screen.framed = true }
+    }
     readonly property string mainArea: viewModel
                                        ? following(viewModel.isLoading, viewModel.error, viewModel.schedule,
                                                    viewModel.selectedSubject, viewModel.zaochLessons,
@@ -237,10 +245,12 @@ Item {
 
                 readonly property bool placed: ListView.view ? ListView.view.placed : false
                 // Whether the pager made this page as it took its first place. The page it shows is
-                // made at once and the one beside it over the next frames, so that the first frame waits
-                // for the shown page alone; pages made later (by a swipe) are made at once.
+                // made at once and the one beside it once a frame has shown the screen, over the frames
+                // that follow, so that the first frame waits for the shown page alone; pages made later
+                // (by a swipe) are made at once.
                 property bool madeAtStart: false
                 Component.onCompleted: madeAtStart = !placed
+                readonly property bool deferred: madeAtStart && index !== screen.savedPage
 
                 // At most 600 wide, centred at the top. Not made for the pages that the pager passes on
                 // its way to its first place.
@@ -248,8 +258,8 @@ Item {
                     width: Math.min(parent.width, 600)
                     height: parent.height
                     anchors.horizontalCenter: parent.horizontalCenter
-                    active: pageItem.placed
-                    asynchronous: pageItem.madeAtStart && pageItem.index !== screen.savedPage
+                    active: pageItem.placed && (!pageItem.deferred || screen.framed)
+                    asynchronous: pageItem.deferred
                     sourceComponent: Component {
                         SchedulePagerPage {
                             spec: pageItem.spec
