@@ -35,6 +35,9 @@ QString dayCellDescription(const Strings &strings, const QDate &date)
 QList<WeekCell> weekRow(const QDate &today, int currentPage, const Strings &strings,
                         const std::function<int(const QDate &)> &lessonCount)
 {
+    // No today yet (the screen being made): no week to show.
+    if (!today.isValid())
+        return {};
     const QDate selected = dateForPage(today, currentPage);
     const QDate monday = weekStartOf(selected);
     QList<WeekCell> cells;

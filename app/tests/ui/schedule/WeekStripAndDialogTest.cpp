@@ -45,6 +45,9 @@ TEST(WeekStripRulesTest, RowOfTheShownWeekWithPagesDotsAndDescriptions)
     EXPECT_TRUE(thisWeek[2].isToday && thisWeek[2].isSelected);
     EXPECT_EQ(thisWeek[2].dots, 3);
 
+    // No today known yet: no cells of invalid days.
+    EXPECT_TRUE(weekRow(QDate(), 5000, ru, [](const QDate &) { return 3; }).isEmpty());
+
     EXPECT_EQ(dayCellDescription(ru, QDate(2025, 9, 1)),
               ru.daysFull().at(0) + u", "_s + dayMonth(ru, QDate(2025, 9, 1), false));
     EXPECT_TRUE(dayCellDescription(ru, QDate(2025, 9, 1)).startsWith(ru.daysFull().at(0) + u", 1 "_s));
