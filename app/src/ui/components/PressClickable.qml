@@ -50,12 +50,20 @@ Item {
         clip: true
     }
 
-    Ripple {
-        anchors.fill: parent
-        clipRadius: root.radius
-        pressed: area.pressed
-        anchor: root
-        active: area.pressed || area.containsMouse
-        color: root.Material.rippleColor
+    // Over the content; it draws nothing before the first press or hover, and is made then.
+    property Item _ripple: null
+    readonly property bool _rippleWanted: area.pressed || area.containsMouse
+    on_RippleWantedChanged: if (_rippleWanted && !_ripple) _ripple = rippleComponent.createObject(root)
+
+    Component {
+        id: rippleComponent
+        Ripple {
+            anchors.fill: parent
+            clipRadius: root.radius
+            pressed: area.pressed
+            anchor: root
+            active: area.pressed || area.containsMouse
+            color: root.Material.rippleColor
+        }
     }
 }

@@ -59,20 +59,26 @@ Item {
             font.weight: Font.Bold
         }
 
-        Ripple {
-            anchors.fill: parent
-            clipRadius: card.radius
-            pressed: area.pressed
-            anchor: area
-            active: area.pressed
-            color: Qt.rgba(Theme.colorScheme.onPrimaryContainer.r, Theme.colorScheme.onPrimaryContainer.g,
-                           Theme.colorScheme.onPrimaryContainer.b, 0.12)
-        }
-
         MouseArea {
             id: area
             anchors.fill: parent
             onClicked: if (typeof root.onClick === "function") root.onClick()
+            // The ripple draws nothing until the first press: it is made then, over the texts.
+            property Item ripple: null
+            onPressedChanged: if (pressed && !ripple) ripple = rippleComponent.createObject(card)
+        }
+
+        Component {
+            id: rippleComponent
+            Ripple {
+                anchors.fill: parent
+                clipRadius: card.radius
+                pressed: area.pressed
+                anchor: area
+                active: area.pressed
+                color: Qt.rgba(Theme.colorScheme.onPrimaryContainer.r, Theme.colorScheme.onPrimaryContainer.g,
+                               Theme.colorScheme.onPrimaryContainer.b, 0.12)
+            }
         }
     }
 }

@@ -76,15 +76,12 @@ Item {
             font.weight: Font.DemiBold
         }
 
-        Item {
-            width: 1
-            height: 2
-        }
-
         Row {
             objectName: "dayCellDots"
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 4
+            // 2 above the dots.
+            topPadding: 2
+            height: 6
             spacing: 3
 
             Repeater {
@@ -101,18 +98,24 @@ Item {
         }
     }
 
-    Ripple {
-        anchors.fill: parent
-        clipRadius: shape.radius
-        pressed: area.pressed
-        anchor: area
-        active: area.pressed
-        color: Qt.rgba(root.contentColor.r, root.contentColor.g, root.contentColor.b, 0.12)
-    }
-
     MouseArea {
         id: area
         anchors.fill: parent
         onClicked: if (typeof root.onClick === "function") root.onClick()
+        // The ripple draws nothing until the first press: it is made then, over the content.
+        property Item ripple: null
+        onPressedChanged: if (pressed && !ripple) ripple = rippleComponent.createObject(root)
+    }
+
+    Component {
+        id: rippleComponent
+        Ripple {
+            anchors.fill: parent
+            clipRadius: shape.radius
+            pressed: area.pressed
+            anchor: area
+            active: area.pressed
+            color: Qt.rgba(root.contentColor.r, root.contentColor.g, root.contentColor.b, 0.12)
+        }
     }
 }

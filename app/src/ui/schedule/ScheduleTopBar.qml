@@ -41,19 +41,25 @@ Rectangle {
             width: 24
             height: 24
         }
-        Ripple {
-            anchors.fill: parent
-            clipRadius: 24
-            pressed: area.pressed
-            anchor: area
-            active: area.pressed
-            color: Qt.rgba(Theme.colorScheme.onSurface.r, Theme.colorScheme.onSurface.g,
-                           Theme.colorScheme.onSurface.b, 0.12)
-        }
         MouseArea {
             id: area
             anchors.fill: parent
             onClicked: if (typeof button.action === "function") button.action()
+            // The ripple draws nothing until the first press: it is made then, over the picture.
+            property Item ripple: null
+            onPressedChanged: if (pressed && !ripple) ripple = rippleComponent.createObject(button)
+        }
+        Component {
+            id: rippleComponent
+            Ripple {
+                anchors.fill: parent
+                clipRadius: 24
+                pressed: area.pressed
+                anchor: area
+                active: area.pressed
+                color: Qt.rgba(Theme.colorScheme.onSurface.r, Theme.colorScheme.onSurface.g,
+                               Theme.colorScheme.onSurface.b, 0.12)
+            }
         }
     }
 
