@@ -92,21 +92,18 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     shown: root.selected
 
-                    Row {
-                        Item {
-                            width: 6
-                            height: 1
-                        }
-                        Text {
-                            objectName: "tabLabel"
-                            text: root.label
-                            color: iconColor.color
-                            font.pixelSize: 13
-                            font.weight: Font.Medium
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
-                            Accessible.ignored: true
-                        }
+                    // 6 between the icon and the label, on the icon's side.
+                    Text {
+                        objectName: "tabLabel"
+                        leftPadding: LayoutMirroring.enabled ? 0 : 6
+                        rightPadding: LayoutMirroring.enabled ? 6 : 0
+                        text: root.label
+                        color: iconColor.color
+                        font.pixelSize: 13
+                        font.weight: Font.Medium
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
                     }
                 }
             }
