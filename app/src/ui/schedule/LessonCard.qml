@@ -139,24 +139,18 @@ Item {
                     width: parent.width + 8
 
                     // A cell is at least 20 high; a teacher's name wrapped onto more lines makes it taller.
+                    // Its content is centred in the cell less the gap below (2 above the middle).
                     component Cell: Item {
-                        default property alias cellContent: holder.data
-                        implicitWidth: holder.childrenRect.width + 8
-                        implicitHeight: holder.height + 4
-                        Item {
-                            id: holder
-                            anchors.left: parent.left
-                            anchors.top: parent.top
-                            width: childrenRect.width
-                            // From the content's own height: its place is centred in the holder.
-                            height: Math.max(20, children.length > 0 ? children[0].height : 0)
-                        }
+                        implicitWidth: childrenRect.width + 8
+                        // From the content's own height.
+                        implicitHeight: Math.max(20, children.length > 0 ? children[0].height : 0) + 4
                     }
 
                     Cell {
                         LessonTypeChip {
                             objectName: "lessonType"
                             anchors.verticalCenter: parent.verticalCenter
+                            anchors.verticalCenterOffset: -2
                             type: root.lesson.type
                             strings: root.strings
                         }
@@ -174,6 +168,7 @@ Item {
                             id: teacher
                             objectName: "lessonTeacher"
                             anchors.verticalCenter: parent.verticalCenter
+                            anchors.verticalCenterOffset: -2
                             width: Math.min(Math.ceil(teacherWidth.advanceWidth), tags.width - 8)
                             text: root.lesson.teacher
                             textStyle: Theme.typography.bodySmall
@@ -186,6 +181,7 @@ Item {
                         Pill {
                             objectName: "lessonPinned"
                             anchors.verticalCenter: parent.verticalCenter
+                            anchors.verticalCenterOffset: -2
                             label: root.strings.pinnedBadge
                             color: Theme.colorScheme.primary
                         }
@@ -195,6 +191,7 @@ Item {
                         StyledText {
                             objectName: "lessonFrequency"
                             anchors.verticalCenter: parent.verticalCenter
+                            anchors.verticalCenterOffset: -2
                             text: root.frequencyText
                             textStyle: Theme.typography.bodySmall
                             color: Theme.colorScheme.onSurfaceVariant
