@@ -25,7 +25,6 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -76,17 +75,12 @@ LastWritten &lastWritten()
 // entries, all but the first entry's instant. That instant is the moment of writing, later every time;
 // the widget only asks of it whether it has come, which it has for both, so the older file shows the
 // same entry at every moment from now on.
-bool showsTheSame(const WidgetSnapshot &written, const WidgetSnapshot &snapshot)
+bool showsTheSame(const WidgetSnapshot &written, WidgetSnapshot snapshot)
 {
     if (written.entries.isEmpty() || written.entries.size() != snapshot.entries.size())
         return false;
-    WidgetEntry first = snapshot.entries.first();
-    first.at = written.entries.first().at;
-    return first == written.entries.first() &&
-           std::equal(snapshot.entries.cbegin() + 1, snapshot.entries.cend(), written.entries.cbegin() + 1) &&
-           written.group == snapshot.group && written.nowLabel == snapshot.nowLabel &&
-           written.nextLabel == snapshot.nextLabel && written.pastLabel == snapshot.pastLabel &&
-           written.light == snapshot.light && written.dark == snapshot.dark;
+    snapshot.entries.first().at = written.entries.first().at;
+    return snapshot == written;
 }
 
 // Whether the file at `path` is still the one written last and shows what `snapshot` would.
