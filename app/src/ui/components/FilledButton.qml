@@ -2,41 +2,23 @@
 // style and the role's "on" colour, on a pill of the role's colour, with an optional picture before the
 // label; greyed while disabled. Every filled button of the application is one of these.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material.impl
 import Vintari
 
-Button {
+ThemedButton {
     id: control
 
-    // The pill's colour and the colour of what is drawn on it.
+    // The pill's colour; what is drawn on it takes contentColor.
     property color containerColor: Theme.colorScheme.primary
-    property color contentColor: Theme.colorScheme.onPrimary
     // A handle of Res.drawable drawn before the label, mirrored in right-to-left layouts; none when unset.
     property var drawable: null
 
     readonly property bool hasPicture: drawable !== null && drawable !== undefined
-    readonly property color drawnColor: enabled ? contentColor : Qt.rgba(Theme.colorScheme.onSurface.r,
-                                                                      Theme.colorScheme.onSurface.g,
-                                                                      Theme.colorScheme.onSurface.b, 0.38)
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
-    topInset: 4
-    bottomInset: 4
-    topPadding: 14
-    bottomPadding: 14
+    contentColor: Theme.colorScheme.onPrimary
     leftPadding: hasPicture && !mirrored ? 16 : 24
     rightPadding: hasPicture && mirrored ? 16 : 24
     spacing: 8
-
-    font.family: Theme.typography.labelLarge.font.family
-    font.pixelSize: Theme.typography.labelLarge.font.pixelSize
-    font.letterSpacing: Theme.typography.labelLarge.font.letterSpacing
-    font.weight: Theme.typography.labelLarge.font.weight
-    font.capitalization: Font.MixedCase
 
     contentItem: Item {
         id: content

@@ -2,37 +2,19 @@
 // capitals), in the theme's label style and the given colour, with the press ripple inside its pill;
 // greyed while disabled. Every text button of the application is one of these.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material.impl
 import Vintari
 
-Button {
+ThemedButton {
     id: control
 
-    property color contentColor: Theme.colorScheme.primary
     // The label's weight, the style's when 0.
     property int weight: 0
 
-    readonly property color drawnColor: enabled ? contentColor : Qt.rgba(Theme.colorScheme.onSurface.r,
-                                                                      Theme.colorScheme.onSurface.g,
-                                                                      Theme.colorScheme.onSurface.b, 0.38)
-
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
-    topInset: 4
-    bottomInset: 4
-    topPadding: 14
-    bottomPadding: 14
     leftPadding: 12
     rightPadding: 12
 
-    font.family: Theme.typography.labelLarge.font.family
-    font.pixelSize: Theme.typography.labelLarge.font.pixelSize
-    font.letterSpacing: Theme.typography.labelLarge.font.letterSpacing
     font.weight: weight > 0 ? weight : Theme.typography.labelLarge.font.weight
-    font.capitalization: Font.MixedCase
 
     contentItem: Text {
         objectName: "buttonLabel"
