@@ -8,8 +8,10 @@ namespace vintari {
 
 bool AppDelegate::applicationDidFinishLaunchingWithOptions(ios::UIApplication &, const QVariantMap &)
 {
+    // The controller first: its view's types load while the OpenGL driver does.
+    std::shared_ptr<ios::UIViewController> rootViewController = MainViewController();
     std::shared_ptr<ios::UIWindow> window = ios::UIWindow::initWithFrame(ios::UIScreen::mainScreen().bounds());
-    window->setRootViewController(MainViewController());
+    window->setRootViewController(std::move(rootViewController));
     window->makeKeyAndVisible();
     _window = std::move(window);
     return true;

@@ -13,8 +13,9 @@ class UIViewController;
 
 namespace vintari {
 
-// A controller whose view is the module's Root.qml, made in an engine of its own when the window first
-// shows it. Main thread.
+// A controller whose view is the module's Root.qml, in an engine of its own: its types are loaded when
+// the controller is made (the OpenGL driver loading meanwhile), and the view is made when the window
+// first shows it. Main thread.
 [[nodiscard]] std::shared_ptr<ios::UIViewController> MainViewController();
 
 // What the root view calls before it shows the application.

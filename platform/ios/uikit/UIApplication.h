@@ -83,9 +83,20 @@ template <class Delegate> void registerApplicationDelegateClass()
 // What drawing web pages into the window needs before the Qt application object exists: a shared
 // OpenGL context and the OpenGL scene graph. The browser engine itself is not linked: the first web
 // view's QML import loads it, so that a start without web pages never loads it.
-void prepareWindowsForWebViews();
+// With `deferContext` the shared context is only reserved: the application object's constructor does not
+// make it, makeSharedGraphicsContext() does, and the first UIWindow shown makes it at the latest.
+void prepareWindowsForWebViews(bool deferContext = false);
 
-// Runs the application: prepares the windows for web views, makes the Qt application with the Material style,
+// Starts making the reserved shared OpenGL context on a thread of its own (main thread; nothing when it
+// is made or begun already, or was never reserved). Making it loads the OpenGL driver, which takes a
+// while: a caller with other work meanwhile (answering the QML type loader) need not wait for it.
+void beginSharedGraphicsContext();
+
+// Makes the reserved shared OpenGL context, or waits until the one begun is made (main thread; nothing
+// when it is made already or was never reserved).
+void makeSharedGraphicsContext();
+
+// Runs the application: prepares the windows for web views (the shared context deferred), makes the Qt application with the Material style,
 // creates the delegate registered under `delegateClassName`, tells it that launching has finished
 // (with no options) and runs the event loop until the application quits. Only the default
 // application class exists; another principal class, or an unknown delegate, ends the program with 1.

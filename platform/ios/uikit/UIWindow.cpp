@@ -54,6 +54,8 @@ void UIWindow::installRootView()
 void UIWindow::makeKeyAndVisible()
 {
     installRootView();
+    // The window's own context shares with it: it must be made before the window's first frame.
+    makeSharedGraphicsContext();
     window_->show();
     UIApplication::sharedApplication().keyWindow_ = weak_from_this();
 }

@@ -168,7 +168,8 @@ TEST(UIApplicationMainTest, TheMainLoopLaunchesTheRegisteredDelegateWithNoOption
         QString output;
     };
     for (const Case &c : {Case{"probe::ReportingDelegate", 7,
-                               "name=Vintari\nstyle=Material\nsharedContexts=1\noptions=0\nkey=1\nsize=390x844\n"},
+                               "name=Vintari\nstyle=Material\nsharedContexts=1\noptions=0\nkey=1\nsize=390x844\n"
+                               "sharesContext=1\n"},
                           Case{"probe::Unknown", 1, ""}}) {
         SCOPED_TRACE(c.delegate.toStdString());
         QProcess probe;

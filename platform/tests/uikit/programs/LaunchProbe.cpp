@@ -1,13 +1,15 @@
-// Runs the UIKit main loop with a delegate that reports what it finds at launch and then quits.
+// Runs the UIKit main loop with a delegate that reports what it finds at launch and then quits after the
+// window's first frame, reporting whether the window's OpenGL context shares with the one web views use.
 // Arguments: the delegate class name to ask for.
 #include "platform/ios/uikit/UIKit.h"
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace probe {
 
@@ -26,7 +28,22 @@ public:
         std::printf("key=%d\n", int(application.keyWindow() == window_));
         std::printf("size=%dx%d\n", window_->quickWindow()->width(), window_->quickWindow()->height());
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
+        QQuickWindow *window = window_->quickWindow();
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [window] {
+                static bool reported = false;
+                if (std::exchange(reported, true))
+                    return;
+                auto *context = static_cast<QOpenGLContext *>(window->rendererInterface()->getResource(
+                    window, QSGRendererInterface::OpenGLContextResource));
+                const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+                std::printf("sharesContext=%d\n",
+                            int(context && shared && QOpenGLContext::areSharing(context, const_cast<QOpenGLContext *>(shared))));
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(7); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
         return true;
     }
 
