@@ -10,6 +10,16 @@ VintariTheme {
         id: appRoot
     }
 
+    // The launch report starts once the first frame is on screen.
+    Connections {
+        id: firstFrame
+        target: app.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            appRoot.drawn()
+        }
+    }
+
     themeMode: appRoot.themeMode
     customColors: appRoot.customColors
     LayoutMirroring.enabled: appRoot.rightToLeft

@@ -81,7 +81,6 @@ AppRoot::AppRoot(AppDependencies &dependencies, AppRootEffects effects, QObject 
         emit customColorsChanged();
     });
     lookChanged();
-    launchCatching(scope_, [this] { return reportLaunch(); });
 }
 
 AppRoot::~AppRoot() = default;
@@ -133,6 +132,14 @@ void AppRoot::keepWidgetInStep()
     } catch (const std::exception &) {
         // The widget only lags behind until the next refresh.
     }
+}
+
+void AppRoot::drawn()
+{
+    if (reported_)
+        return;
+    reported_ = true;
+    launchCatching(scope_, [this] { return reportLaunch(); });
 }
 
 platform::Task<void> AppRoot::reportLaunch()

@@ -61,9 +61,13 @@ class AppRoot : public QObject {
 public:
     // On the process-wide container and the platform layer's effects.
     explicit AppRoot(QObject *parent = nullptr);
-    // Sets the texts, refreshes the widget and starts the launch report, which runs once.
+    // Sets the texts and refreshes the widget.
     AppRoot(AppDependencies &dependencies, AppRootEffects effects, QObject *parent = nullptr);
     ~AppRoot() override;
+
+    // Told when the root's first frame is on screen: starts the launch report, once. Its first reads
+    // and the analytics client's set-up stay off the way to that frame.
+    Q_INVOKABLE void drawn();
 
     [[nodiscard]] platform::StateFlow<AppSettings> settings() const { return _settings.asStateFlow(); }
     [[nodiscard]] platform::StateFlow<CustomThemeColors> customColors() const { return _customColors.asStateFlow(); }
@@ -98,6 +102,7 @@ private:
     platform::MutableStateFlow<AppSettings> _settings;
     platform::MutableStateFlow<CustomThemeColors> _customColors;
     std::optional<std::tuple<ThemeMode, AppLanguage, CustomThemeColors>> widgetLook_;
+    bool reported_ = false;
     // Declared before the scope, so that the root's tasks end before the holders go.
     StateHolderStore stateHolders_;
     platform::Scope scope_;

@@ -16,7 +16,6 @@
 #include "data/repository/ZaochRepository.h"
 #include "di/BackendLookups.h"
 #include "di/NavRooms.h"
-#include "platform/async/RunBlocking.h"
 #include "platform/async/Scope.h"
 #include "platform/http/HttpClient.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -41,12 +40,11 @@ struct AnalyticsConsent {
     bool share = true;
 };
 
-platform::Task<AnalyticsConsent> readConsent(SettingsRepository &settings)
+// Answered at once by the store: the client's set-up never waits, so no other event is handled
+// inside it (one that asked for the client again would find it half made).
+AnalyticsConsent readConsent(SettingsRepository &settings)
 {
-    AnalyticsConsent consent;
-    consent.anonymousId = co_await settings.getOrCreateAnonymousId();
-    consent.share = co_await settings.getShareAnalytics();
-    co_return consent;
+    return {.anonymousId = settings.anonymousIdOrNew(), .share = settings.shareAnalyticsNow()};
 }
 
 } // namespace
@@ -176,7 +174,7 @@ FavoriteTeacherRepository &AppDependencies::favoriteTeacherRepository()
 AnalyticsClient &AppDependencies::analytics()
 {
     return analytics_.get([this] {
-        const AnalyticsConsent consent = platform::runBlocking(readConsent(settingsRepository()));
+        const AnalyticsConsent consent = readConsent(settingsRepository());
         return std::make_unique<AnalyticsClient>(
             httpClient(), config_.prodBaseUrl + QStringLiteral("/api/_events"), QStringLiteral("ios"),
             QString::fromUtf8(build::VERSION), QString::fromUtf8(build::BUILD_NUMBER), getPlatformName(),

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
 
@@ -85,6 +86,17 @@ TEST_F(AppDependenciesTest, AnalyticsFollowsTheStoredConsent)
     const platform::json::Json events = postedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events.at(0).at("name"), "counted");
+}
+
+TEST_F(AppDependenciesTest, MakingTheAnalyticsClientHandlesNoOtherEvent)
+{
+    // Handled inside the client's set-up, a waiting call that asked for the client again would find it
+    // half made.
+    bool handled = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
+    (void)container->analytics();
+    EXPECT_FALSE(handled);
+    waitUntil([&] { return handled; });
 }
 
 TEST_F(AppDependenciesTest, QmlSeesTheNavigatorStateAndTheSiteStatusChange)

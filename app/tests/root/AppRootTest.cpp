@@ -7,6 +7,7 @@
 #include "launcher/CrashRecords.h"
 #include "ui/strings/LocalStrings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,11 @@ TEST_F(AppRootTest, TheLaunchReportCarriesTheStoredLookAndSubjectAndThePreviousC
     ASSERT_TRUE(QFile::exists(crashFile()));
 
     AppRoot root(*container, {});
+    // Nothing of the report before the first frame; told twice, it still reports once.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(crashFile()));
+    root.drawn();
+    root.drawn();
     // The crash record wakes the client's send loop, which may post both events on its own.
     test::waitUntil([&] { return !posted("event").empty() && !posted("error").empty(); });
     EXPECT_FALSE(QFile::exists(crashFile()));
@@ -130,6 +136,7 @@ TEST_F(AppRootTest, WithAnalyticsOffThePreviousCrashIsDeletedAndNothingIsSent)
     ASSERT_TRUE(QFile::exists(crashFile()));
 
     AppRoot root(*container, {});
+    root.drawn();
     test::waitUntil([&] { return !QFile::exists(crashFile()); });
     container->analytics().setEnabled(true);
     EXPECT_TRUE(postedEvents().empty());

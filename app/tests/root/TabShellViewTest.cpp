@@ -42,6 +42,20 @@ TEST_F(TabShellViewTest, FirstLaunchShowsTheGroupPickerWithoutBarOrPadding)
     EXPECT_NEAR(harness->geometry(u"navPage"_s).bottom(), QmlHarness::HEIGHT, 0.5);
 }
 
+TEST_F(TabShellViewTest, TheLaunchReportGoesOutOnceTheFirstFrameIsOnScreen)
+{
+    const auto launchReports = [&] {
+        int found = 0;
+        for (const platform::json::Json &event : postedEvents())
+            found += event.at("kind") == "event" && event.at("name") == "app_started";
+        return found;
+    };
+    showApp();
+    test::waitUntil([&] { return launchReports() == 1; });
+    waitForPage(stringsRu().groupSelectionTitle);
+    EXPECT_EQ(launchReports(), 1);
+}
+
 TEST_F(TabShellViewTest, TheSplashShowsUntilTheWeekIsThereThenTheScheduleWithItsTabMarked)
 {
     follow();

@@ -109,10 +109,20 @@ platform::Task<std::optional<QString>> SettingsRepository::getAutoSetupGroup()
 
 platform::Task<bool> SettingsRepository::getShareAnalytics()
 {
-    co_return shareAnalyticsOf(dataStore.snapshot());
+    co_return shareAnalyticsNow();
 }
 
 platform::Task<QString> SettingsRepository::getOrCreateAnonymousId()
+{
+    co_return anonymousIdOrNew();
+}
+
+bool SettingsRepository::shareAnalyticsNow()
+{
+    return shareAnalyticsOf(dataStore.snapshot());
+}
+
+QString SettingsRepository::anonymousIdOrNew()
 {
     QString id;
     dataStore.edit([&](platform::MutablePreferences &contents) {
@@ -123,7 +133,7 @@ platform::Task<QString> SettingsRepository::getOrCreateAnonymousId()
         id = randomUuidText();
         contents.set(ANONYMOUS_ID, id);
     });
-    co_return id;
+    return id;
 }
 
 QString randomUuidText()

@@ -49,6 +49,9 @@ public:
     // The stored id, or a new one stored first. Reading and writing happen in one transaction, so that
     // two first callers at once both answer the one id that is stored.
     platform::Task<QString> getOrCreateAnonymousId();
+    // The same two, answered at once on the calling thread, for a caller that must not wait.
+    [[nodiscard]] bool shareAnalyticsNow();
+    [[nodiscard]] QString anonymousIdOrNew();
 
     // What the streams deliver for one snapshot of the store.
     [[nodiscard]] static AppSettings settingsOf(const platform::Preferences &contents);
