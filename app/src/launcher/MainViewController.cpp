@@ -5,6 +5,7 @@
 #include "platform/ios/uikit/UIViewController.h"
 #include "ui/QmlEngine.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +24,9 @@ std::shared_ptr<ios::UIViewController> MainViewController()
     };
     auto pending = std::make_shared<PendingView>();
     ios::beginSharedGraphicsContext();
+    // The accessibility bridge connects to its bus while this thread would only wait; the first item laid
+    // out would wait for it otherwise.
+    (void)QAccessible::isActive();
     if (pending->root->isLoading())
         pending->root->loadUrl(pending->root->url());
     // The screen a returning user sees first loads on the loader thread while the window and the root
