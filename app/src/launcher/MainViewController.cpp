@@ -27,6 +27,7 @@ std::shared_ptr<ios::UIViewController> MainViewController()
     // The accessibility bridge connects to its bus while this thread would only wait; the first item laid
     // out would wait for it otherwise.
     (void)QAccessible::isActive();
+    // Loading the same address again, without asking for asynchrony, waits for the load under way.
     if (pending->root->isLoading())
         pending->root->loadUrl(pending->root->url());
     // The screen a returning user sees first loads on the loader thread while the window and the root

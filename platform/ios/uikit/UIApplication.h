@@ -96,10 +96,11 @@ void beginSharedGraphicsContext();
 // when it is made already or was never reserved).
 void makeSharedGraphicsContext();
 
-// Runs the application: prepares the windows for web views (the shared context deferred), makes the Qt application with the Material style,
-// creates the delegate registered under `delegateClassName`, tells it that launching has finished
-// (with no options) and runs the event loop until the application quits. Only the default
-// application class exists; another principal class, or an unknown delegate, ends the program with 1.
+// Runs the application: prepares the windows for web views (the shared context deferred), makes the Qt
+// application with the Material style, creates the delegate registered under `delegateClassName`, tells
+// it that launching has finished (with no options) and runs the event loop until the application quits.
+// Only the default application class exists; another principal class, or an unknown delegate, ends the
+// program with 1.
 int UIApplicationMain(int argc, char **argv, const std::optional<QString> &principalClassName,
                       const QString &delegateClassName);
 

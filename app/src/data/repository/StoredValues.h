@@ -100,8 +100,6 @@ inline constexpr RepoJson repoJson;
 // The store's contents now and after every commit that changed them: what each repository stream maps.
 [[nodiscard]] platform::Flow<platform::Preferences> contentsOf(const platform::PreferencesStore &store);
 
-// The record stored as JSON under the key in a snapshot or inside a transaction; none when the key is
-// absent, holds another kind of value, or does not decode. The stored text is never touched here.
 namespace detail {
 
 // The text a record type was last decoded from and what it gave. A stored week is read again and again
@@ -140,6 +138,8 @@ private:
 
 } // namespace detail
 
+// The record stored as JSON under the key in a snapshot or inside a transaction; none when the key is
+// absent, holds another kind of value, or does not decode. The stored text is never touched here.
 template <class T, class Contents>
 [[nodiscard]] std::optional<T> readStoredJson(const Contents &contents, const platform::TextKey &key)
 {

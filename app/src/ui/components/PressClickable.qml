@@ -4,7 +4,6 @@
 // A clickable element inside the content answers its own taps.
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 
 Item {
     id: root
@@ -50,20 +49,13 @@ Item {
         clip: true
     }
 
-    // Over the content; it draws nothing before the first press or hover, and is made then.
-    property Item _ripple: null
-    readonly property bool _rippleWanted: area.pressed || area.containsMouse
-    on_RippleWantedChanged: if (_rippleWanted && !_ripple) _ripple = rippleComponent.createObject(root)
-
-    Component {
-        id: rippleComponent
-        Ripple {
-            anchors.fill: parent
-            clipRadius: root.radius
-            pressed: area.pressed
-            anchor: root
-            active: area.pressed || area.containsMouse
-            color: root.Material.rippleColor
-        }
+    // Over the content.
+    LazyRipple {
+        area: area
+        host: root
+        clipRadius: root.radius
+        anchor: root
+        showsOnHover: true
+        color: root.Material.rippleColor
     }
 }

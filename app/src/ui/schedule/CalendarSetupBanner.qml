@@ -1,7 +1,6 @@
 // A one-line tinted card above the day pager: a text and an action word, clickable as a whole. The text
 // wraps in the room the action word leaves it; the word keeps its place at the trailing edge.
 import QtQuick
-import QtQuick.Controls.Material.impl
 import Vintari
 
 Item {
@@ -63,22 +62,15 @@ Item {
             id: area
             anchors.fill: parent
             onClicked: if (typeof root.onClick === "function") root.onClick()
-            // The ripple draws nothing until the first press: it is made then, over the texts.
-            property Item ripple: null
-            onPressedChanged: if (pressed && !ripple) ripple = rippleComponent.createObject(card)
         }
 
-        Component {
-            id: rippleComponent
-            Ripple {
-                anchors.fill: parent
-                clipRadius: card.radius
-                pressed: area.pressed
-                anchor: area
-                active: area.pressed
-                color: Qt.rgba(Theme.colorScheme.onPrimaryContainer.r, Theme.colorScheme.onPrimaryContainer.g,
-                               Theme.colorScheme.onPrimaryContainer.b, 0.12)
-            }
+        // Over the texts.
+        LazyRipple {
+            area: area
+            host: card
+            clipRadius: card.radius
+            color: Qt.rgba(Theme.colorScheme.onPrimaryContainer.r, Theme.colorScheme.onPrimaryContainer.g,
+                           Theme.colorScheme.onPrimaryContainer.b, 0.12)
         }
     }
 }

@@ -2,7 +2,6 @@
 // most). The selected day is filled in primary; today, while another day is selected, is ringed in it;
 // Sunday is written in the error colour.
 import QtQuick
-import QtQuick.Controls.Material.impl
 import Vintari
 
 Item {
@@ -102,20 +101,13 @@ Item {
         id: area
         anchors.fill: parent
         onClicked: if (typeof root.onClick === "function") root.onClick()
-        // The ripple draws nothing until the first press: it is made then, over the content.
-        property Item ripple: null
-        onPressedChanged: if (pressed && !ripple) ripple = rippleComponent.createObject(root)
     }
 
-    Component {
-        id: rippleComponent
-        Ripple {
-            anchors.fill: parent
-            clipRadius: shape.radius
-            pressed: area.pressed
-            anchor: area
-            active: area.pressed
-            color: Qt.rgba(root.contentColor.r, root.contentColor.g, root.contentColor.b, 0.12)
-        }
+    // Over the content.
+    LazyRipple {
+        area: area
+        host: root
+        clipRadius: shape.radius
+        color: Qt.rgba(root.contentColor.r, root.contentColor.g, root.contentColor.b, 0.12)
     }
 }

@@ -1,7 +1,6 @@
 // The schedule's top bar: the followed subject's name with the parity of the shown day below it, and
 // the go-to-date, today and refresh buttons at the trailing edge.
 import QtQuick
-import QtQuick.Controls.Material.impl
 import Vintari
 
 Rectangle {
@@ -45,21 +44,14 @@ Rectangle {
             id: area
             anchors.fill: parent
             onClicked: if (typeof button.action === "function") button.action()
-            // The ripple draws nothing until the first press: it is made then, over the picture.
-            property Item ripple: null
-            onPressedChanged: if (pressed && !ripple) ripple = rippleComponent.createObject(button)
         }
-        Component {
-            id: rippleComponent
-            Ripple {
-                anchors.fill: parent
-                clipRadius: 24
-                pressed: area.pressed
-                anchor: area
-                active: area.pressed
-                color: Qt.rgba(Theme.colorScheme.onSurface.r, Theme.colorScheme.onSurface.g,
-                               Theme.colorScheme.onSurface.b, 0.12)
-            }
+        // Over the picture.
+        LazyRipple {
+            area: area
+            host: button
+            clipRadius: 24
+            color: Qt.rgba(Theme.colorScheme.onSurface.r, Theme.colorScheme.onSurface.g,
+                           Theme.colorScheme.onSurface.b, 0.12)
         }
     }
 

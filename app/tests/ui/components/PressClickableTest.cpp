@@ -1,5 +1,6 @@
 // Press feedback and clicks of the pressable wrapper.
 #include "QmlHarness.h"
+#include "AsyncTestSupport.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -45,6 +46,39 @@ Item {
     QTest::mouseMove(&harness.window(), {10, 10});
     QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, {10, 10});
     EXPECT_EQ(clicked.size(), 1);
+}
+
+TEST(PressClickable, theRippleIsMadeOnTheFirstPressAndDrawnInsideTheRoundedShape)
+{
+    QmlHarness harness;
+    ASSERT_NE(harness.loadText(R"(
+import QtQuick
+import Vintari
+
+Item {
+    PressClickable {
+        objectName: "chip"
+        x: 100; y: 100
+        radius: 16
+        Rectangle { implicitWidth: 120; implicitHeight: 32; radius: 16; color: "steelblue" }
+    }
+}
+)"),
+              nullptr);
+    QQuickItem *chip = harness.find(u"chip"_s);
+    harness.settle();
+    const qsizetype itemsBefore = chip->childItems().size();
+    const QImage before = harness.grab();
+    const QPoint centre = chip->mapToScene({60, 16}).toPoint();
+    // Outside the rounding of the top left corner.
+    const QPoint corner = chip->mapToScene({1, 1}).toPoint();
+
+    QTest::mouseMove(&harness.window(), centre);
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, centre);
+    waitUntil([&] { return harness.grab().pixel(centre) != before.pixel(centre); });
+    EXPECT_EQ(chip->childItems().size(), itemsBefore + 1);
+    EXPECT_EQ(harness.grab().pixel(corner), before.pixel(corner));
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, centre);
 }
 
 } // namespace
