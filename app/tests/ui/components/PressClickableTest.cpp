@@ -12,10 +12,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TEST(PressClickable, aQuickTapShrinksTheElementAndClicksOnce)
+// A steel-blue chip of 120 × 32 at (100, 100) with that corner radius, in the harness's window.
+QQuickItem *loadChip(QmlHarness &harness, int radius)
 {
-    QmlHarness harness;
-    ASSERT_NE(harness.loadText(R"(
+    const QByteArray qml = QStringLiteral(R"(
 import QtQuick
 import Vintari
 
@@ -23,13 +23,19 @@ Item {
     PressClickable {
         objectName: "chip"
         x: 100; y: 100
-        radius: 8
-        Rectangle { implicitWidth: 120; implicitHeight: 32; radius: 8; color: "steelblue" }
+        radius: %1
+        Rectangle { implicitWidth: 120; implicitHeight: 32; radius: %1; color: "steelblue" }
     }
 }
-)"),
-              nullptr);
-    QQuickItem *chip = harness.find(u"chip"_s);
+)").arg(radius).toUtf8();
+    return harness.loadText(qml) ? harness.find(u"chip"_s) : nullptr;
+}
+
+TEST(PressClickable, aQuickTapShrinksTheElementAndClicksOnce)
+{
+    QmlHarness harness;
+    QQuickItem *chip = loadChip(harness, 8);
+    ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->width(), 120);
     QSignalSpy clicked(chip, SIGNAL(clicked()));
     const QPoint centre = chip->mapToScene({60, 16}).toPoint();
@@ -51,21 +57,8 @@ Item {
 TEST(PressClickable, theRippleIsMadeOnTheFirstPressAndDrawnInsideTheRoundedShape)
 {
     QmlHarness harness;
-    ASSERT_NE(harness.loadText(R"(
-import QtQuick
-import Vintari
-
-Item {
-    PressClickable {
-        objectName: "chip"
-        x: 100; y: 100
-        radius: 16
-        Rectangle { implicitWidth: 120; implicitHeight: 32; radius: 16; color: "steelblue" }
-    }
-}
-)"),
-              nullptr);
-    QQuickItem *chip = harness.find(u"chip"_s);
+    QQuickItem *chip = loadChip(harness, 16);
+    ASSERT_NE(chip, nullptr);
     harness.settle();
     const qsizetype itemsBefore = chip->childItems().size();
     const QImage before = harness.grab();
