@@ -53,6 +53,7 @@ protected:
                     return false;
             return true;
         });
+        ios::testing::setAfterFileWrite({});
         ios::testing::setEntitledApplicationGroups(std::nullopt);
         ios::testing::setMainBundlePath({});
         ios::Sandbox::setContainersRoot(previousContainersRoot);
