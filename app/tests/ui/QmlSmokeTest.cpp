@@ -1735,11 +1735,13 @@ RatingCard {
     {"TeacherDay", u"ui/teacher/TeacherDay.qml"_s, teacherLessons, true, {u"onOpenRoute"_s}},
     {"ZaochDateCard", u"ui/teacher/ZaochDateCard.qml"_s, zaochDate, true, {u"onOpenRoute"_s}},
     {"ExamSummaries", {}, retakesFixture, true, {}, examSummaries},
-    // The exam schedule over the schedule: the list under the retakes, the panel of exams still to come
-    // with the calendar's session, and the failure panel of a first load.
+    // The exam schedule over the schedule: the list under the retakes, the long-text group's list, the
+    // panel of exams still to come with the calendar's session, and the failure panel of a first load.
     {"ExamScheduleScreen", u"App.qml"_s, {}, false, {}, {}, true, storedExams, u"bottomBar"_s, openExams("retake1")},
     {"ExamScheduleNotYet", u"ui/exams/ExamScheduleScreen.qml"_s, {}, true, {u"onBack"_s}, {}, false, examsNotYet, {},
      examHolder("emptyStateSession")},
+    {"ExamScheduleLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
+     openExams("examCard0")},
     {"ExamScheduleUnavailable", u"App.qml"_s, {}, false, {}, {}, true, unknownGroup, u"bottomBar"_s,
      openExams("emptyStateAction")},
 };
