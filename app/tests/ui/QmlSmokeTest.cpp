@@ -19,6 +19,7 @@
 #include "data/model/VeltTime.h"
 #include "data/model/YearTransition.h"
 #include "data/repository/ScheduleRepository.h"
+#include "data/repository/NoteRepository.h"
 #include "data/repository/PinRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "ui/components/WeekSegments.h"
@@ -535,11 +536,18 @@ const Group longTextsGroup{1190, u"1бИВТ3"_s};
 const Lesson longTextsLesson{u"08:30-10:00"_s, longSubject, LessonType::LAB, Frequency::WEEKLY, longRoom, longTeacher};
 
 // The long-text group followed with its week stored, the long lesson of its shared slot pinned on the day
-// shown (today, or Monday on a Sunday, which has no lessons).
+// shown (today, or Monday on a Sunday, which has no lessons), and the long event on that day.
 QDate longTextsDay(const AppDependencies &container)
 {
     const QDate today = container.clock().today();
     return today.dayOfWeek() == Qt::Sunday ? today.addDays(1) : today;
+}
+
+// The event with the long room and a long text, first on that day.
+DayEvent longTextsEvent(QDate day)
+{
+    return DayEvent{.id = 1, .owner = u"g:%1"_s.arg(longTextsGroup.id), .date = day.toString(Qt::ISODate),
+                    .time = u"08:00"_s, .text = u"Сдать отчёт по практике "_s + longSubject, .room = longRoom};
 }
 
 void followLongTexts(AppDependencies &container)
@@ -552,6 +560,7 @@ void followLongTexts(AppDependencies &container)
     test::runTask(container.pinRepository().pinLesson(
         LessonPin{qint32(monday.toJulianDay() - QDate(1970, 1, 1).toJulianDay()), day.dayOfWeek(),
                   longTextsLesson.time, longTextsLesson.subject, u"g:%1"_s.arg(longTextsGroup.id)}));
+    test::runTask(container.noteRepository().saveEvent(longTextsEvent(day)));
 }
 
 // The schedule on the day with the long texts.
@@ -1471,6 +1480,12 @@ const SmokeRow rows[] = {
                               Frequency::WEEKLY, u"ауд. 512"_s, u"Кузнецова Е.А."_s};
          overlaysOf(view).openSheetOn(longTextsLesson, {longTextsLesson, english},
                                       longTextsDay(AppDependencies::instance()).toString(Qt::ISODate));
+     }},
+    {"ScheduleLongTextsEventDialog", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
+     [](QObject &view) {
+         showLongTextsDay(view);
+         const QDate day = longTextsDay(AppDependencies::instance());
+         overlaysOf(view).eventEditOn(longTextsEvent(day), day.toString(Qt::ISODate));
      }},
     {"ScheduleLessonSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s, openLessonSheet},
     {"ScheduleNoteDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
