@@ -1620,8 +1620,9 @@ RatingCard {
                                                u"08:30-10:00"_s, u"Математический анализ"_s, u"ауд. 305"_s, {}))}},
                             {u"badge"_s, LocalStrings::instance().strings().text(u"bothGroups"_s)}};
      }},
-    // Room search with the followed group's rooms.
+    // Room search with the followed group's rooms, and with the rooms of the group with long texts.
     {"AppRoomSearch", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
+    {"AppRoomSearchLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s, searchRooms},
     {"RoomCard", u"ui/room/RoomCard.qml"_s, roomCardFixture, true, {u"onRoute"_s}},
     {"MenuBlocks", {}, {}, true, {}, menuBlocks},
     // The menu with the followed group, at its top and scrolled to its end.
