@@ -546,8 +546,12 @@ QDate longTextsDay(const AppDependencies &container)
 // The event with the long room and a long text, first on that day.
 DayEvent longTextsEvent(QDate day)
 {
-    return DayEvent{.id = 1, .owner = u"g:%1"_s.arg(longTextsGroup.id), .date = day.toString(Qt::ISODate),
-                    .time = u"08:00"_s, .text = u"Сдать отчёт по практике "_s + longSubject, .room = longRoom};
+    return DayEvent{.id = 1,
+                    .owner = u"g:%1"_s.arg(longTextsGroup.id),
+                    .date = day.toString(Qt::ISODate),
+                    .time = u"08:00"_s,
+                    .text = u"Сдать отчёт по практике "_s + longSubject,
+                    .room = longRoom};
 }
 
 void followLongTexts(AppDependencies &container)
@@ -1622,7 +1626,8 @@ RatingCard {
      }},
     // Room search with the followed group's rooms, and with the rooms of the group with long texts.
     {"AppRoomSearch", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
-    {"AppRoomSearchLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s, searchRooms},
+    {"AppRoomSearchLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
+     searchRooms},
     {"RoomCard", u"ui/room/RoomCard.qml"_s, roomCardFixture, true, {u"onRoute"_s}},
     {"MenuBlocks", {}, {}, true, {}, menuBlocks},
     // The menu with the followed group, at its top and scrolled to its end.

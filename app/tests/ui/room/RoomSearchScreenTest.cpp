@@ -66,7 +66,8 @@ protected:
         SubjectScreensFixture::TearDown();
     }
 
-    void show(const QVariantMap &extra = {}, const QByteArray &qml = {}, AppLanguage language = AppLanguage::RU)
+    void show(const QVariantMap &extra = {}, const QByteArray &qml = {},
+              AppLanguage language = AppLanguage::RU)
     {
         harness.reset();
         search = std::make_unique<RoomSearchViewModel>(
@@ -166,9 +167,8 @@ TEST_F(RoomSearchScreenTest, ASubjectTooLongForItsLineEndsInAnEllipsisInsideItRi
 {
     const QString subject = u"Методология научно-исследовательской деятельности в области "
                             u"информационно-коммуникационных технологий"_s;
-    const WeekSchedule week{.days = {DaySchedule{.dayOfWeek = u"Понедельник"_s,
-                                                 .lessons = {Lesson{.time = u"08:30-10:00"_s, .subject = subject,
-                                                                    .room = u"205"_s}}}}};
+    const Lesson lesson{.time = u"08:30-10:00"_s, .subject = subject, .room = u"205"_s};
+    const WeekSchedule week{.days = {DaySchedule{.dayOfWeek = u"Понедельник"_s, .lessons = {lesson}}}};
     for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
         SCOPED_TRACE(enumName(language).toStdString());
         show({{u"schedule"_s, QVariant::fromValue(week)}, {u"groupName"_s, u"1бИВТ1"_s}}, {}, language);

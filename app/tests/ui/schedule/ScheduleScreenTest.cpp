@@ -289,7 +289,8 @@ TEST_F(ScheduleScreenTest, AnEventWithALongRoomStaysInsideItsCardAndOpensWithThe
     ASSERT_EQ(add.size(), 1);
     test::tapItem(*harness, add.first());
     waitShown(u"dayEventRoom"_s);
-    harness->type(harness->find(u"dayEventText"_s), u"Сдать отчёт по практике и забрать подписанный дневник"_s);
+    harness->type(harness->find(u"dayEventText"_s),
+                  u"Сдать отчёт по практике и забрать подписанный дневник"_s);
     harness->type(harness->find(u"dayEventRoom"_s), room);
     tap(u"dialogConfirm"_s);
     waitUntil([&] { return !harness->find(u"dayEventDialog"_s); });
