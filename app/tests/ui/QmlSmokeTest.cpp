@@ -19,6 +19,7 @@
 #include "data/model/VeltTime.h"
 #include "data/model/YearTransition.h"
 #include "data/repository/ScheduleRepository.h"
+#include "data/repository/NoteRepository.h"
 #include "data/repository/PinRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "ui/components/WeekSegments.h"
@@ -535,11 +536,22 @@ const Group longTextsGroup{1190, u"1бИВТ3"_s};
 const Lesson longTextsLesson{u"08:30-10:00"_s, longSubject, LessonType::LAB, Frequency::WEEKLY, longRoom, longTeacher};
 
 // The long-text group followed with its week stored, the long lesson of its shared slot pinned on the day
-// shown (today, or Monday on a Sunday, which has no lessons).
+// shown (today, or Monday on a Sunday, which has no lessons), and the long event on that day.
 QDate longTextsDay(const AppDependencies &container)
 {
     const QDate today = container.clock().today();
     return today.dayOfWeek() == Qt::Sunday ? today.addDays(1) : today;
+}
+
+// The event with the long room and a long text, first on that day.
+DayEvent longTextsEvent(QDate day)
+{
+    return DayEvent{.id = 1,
+                    .owner = u"g:%1"_s.arg(longTextsGroup.id),
+                    .date = day.toString(Qt::ISODate),
+                    .time = u"08:00"_s,
+                    .text = u"Сдать отчёт по практике "_s + longSubject,
+                    .room = longRoom};
 }
 
 void followLongTexts(AppDependencies &container)
@@ -552,6 +564,7 @@ void followLongTexts(AppDependencies &container)
     test::runTask(container.pinRepository().pinLesson(
         LessonPin{qint32(monday.toJulianDay() - QDate(1970, 1, 1).toJulianDay()), day.dayOfWeek(),
                   longTextsLesson.time, longTextsLesson.subject, u"g:%1"_s.arg(longTextsGroup.id)}));
+    test::runTask(container.noteRepository().saveEvent(longTextsEvent(day)));
 }
 
 // The schedule on the day with the long texts.
@@ -1472,6 +1485,12 @@ const SmokeRow rows[] = {
          overlaysOf(view).openSheetOn(longTextsLesson, {longTextsLesson, english},
                                       longTextsDay(AppDependencies::instance()).toString(Qt::ISODate));
      }},
+    {"ScheduleLongTextsEventDialog", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
+     [](QObject &view) {
+         showLongTextsDay(view);
+         const QDate day = longTextsDay(AppDependencies::instance());
+         overlaysOf(view).eventEditOn(longTextsEvent(day), day.toString(Qt::ISODate));
+     }},
     {"ScheduleLessonSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s, openLessonSheet},
     {"ScheduleNoteDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
      [](QObject &view) {
@@ -1605,8 +1624,10 @@ RatingCard {
                                                u"08:30-10:00"_s, u"Математический анализ"_s, u"ауд. 305"_s, {}))}},
                             {u"badge"_s, LocalStrings::instance().strings().text(u"bothGroups"_s)}};
      }},
-    // Room search with the followed group's rooms.
+    // Room search with the followed group's rooms, and with the rooms of the group with long texts.
     {"AppRoomSearch", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
+    {"AppRoomSearchLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
+     searchRooms},
     {"RoomCard", u"ui/room/RoomCard.qml"_s, roomCardFixture, true, {u"onRoute"_s}},
     {"MenuBlocks", {}, {}, true, {}, menuBlocks},
     // The menu with the followed group, at its top and scrolled to its end.
@@ -1735,11 +1756,13 @@ RatingCard {
     {"TeacherDay", u"ui/teacher/TeacherDay.qml"_s, teacherLessons, true, {u"onOpenRoute"_s}},
     {"ZaochDateCard", u"ui/teacher/ZaochDateCard.qml"_s, zaochDate, true, {u"onOpenRoute"_s}},
     {"ExamSummaries", {}, retakesFixture, true, {}, examSummaries},
-    // The exam schedule over the schedule: the list under the retakes, the panel of exams still to come
-    // with the calendar's session, and the failure panel of a first load.
+    // The exam schedule over the schedule: the list under the retakes, the long-text group's list, the
+    // panel of exams still to come with the calendar's session, and the failure panel of a first load.
     {"ExamScheduleScreen", u"App.qml"_s, {}, false, {}, {}, true, storedExams, u"bottomBar"_s, openExams("retake1")},
     {"ExamScheduleNotYet", u"ui/exams/ExamScheduleScreen.qml"_s, {}, true, {u"onBack"_s}, {}, false, examsNotYet, {},
      examHolder("emptyStateSession")},
+    {"ExamScheduleLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
+     openExams("examCard0")},
     {"ExamScheduleUnavailable", u"App.qml"_s, {}, false, {}, {}, true, unknownGroup, u"bottomBar"_s,
      openExams("emptyStateAction")},
 };
