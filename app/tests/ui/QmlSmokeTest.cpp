@@ -1240,13 +1240,15 @@ std::function<void(QObject &)> openAndWait(Route route, QString shownName, std::
     };
 }
 
-// Two lessons of a teacher, one for three groups on numerator weeks, one without a room.
+// Three lessons of a teacher: one for three groups on numerator weeks, one without a room, one in a room
+// too long for one line beside the time.
 QVariantMap teacherLessons()
 {
     const QList<TeacherLesson> lessons{
         {u"08:30-10:00"_s, {u"1бИВТ1"_s, u"1бИВТ2"_s, u"2бЭК1"_s}, u"Математический анализ"_s, LessonType::LECTURE,
          Frequency::NUMERATOR, u"2-207"_s},
-        {u"10:10-11:40"_s, {u"1бИВТ1"_s}, u"Линейная алгебра"_s, LessonType::PRACTICE, Frequency::WEEKLY, {}}};
+        {u"10:10-11:40"_s, {u"1бИВТ1"_s}, u"Линейная алгебра"_s, LessonType::PRACTICE, Frequency::WEEKLY, {}},
+        {u"11:50-13:20"_s, {u"1бИВТ3"_s}, u"Физика"_s, LessonType::LAB, Frequency::WEEKLY, longRoom}};
     QVariantList list;
     for (const TeacherLesson &lesson : lessons)
         list.append(QVariant::fromValue(lesson));
@@ -1258,12 +1260,13 @@ QVariantMap teacherLesson()
     return {{u"lesson"_s, teacherLessons().value(u"lessons"_s).toList().first()}};
 }
 
-// One extramural date with two rows, an exam among them.
+// One extramural date with three rows, an exam among them, the last in a room too long for one line.
 QVariantMap zaochDate()
 {
     const QList<ZaochLesson> rows{
         {QDate(2026, 11, 2), u"09:00-10:30"_s, u"Экономика предприятия"_s, u"2зЭК1"_s, u"3-105"_s, false},
-        {QDate(2026, 11, 2), u"10:40-12:10"_s, u"Маркетинг"_s, u"2зЭК1, 3зЭК1"_s, {}, true}};
+        {QDate(2026, 11, 2), u"10:40-12:10"_s, u"Маркетинг"_s, u"2зЭК1, 3зЭК1"_s, {}, true},
+        {QDate(2026, 11, 2), u"12:20-13:50"_s, u"Физика"_s, u"3зЭК1"_s, longRoom, false}};
     QVariantList list;
     for (const ZaochLesson &row : rows)
         list.append(QVariant::fromValue(row));
