@@ -65,9 +65,6 @@ T.Popup {
     }
 
     contentItem: Column {
-        // The dialog lives in the window's overlay: it takes its owner's layout direction explicitly.
-        LayoutMirroring.enabled: dialog.parent ? dialog.parent.LayoutMirroring.enabled : false
-        LayoutMirroring.childrenInherit: true
         bottomPadding: 8
 
         Text {
