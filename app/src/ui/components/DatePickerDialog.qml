@@ -322,7 +322,9 @@ T.Popup {
                 placeholderText: month.patternHint
                 inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
                 error: dialog._invalid
-                supportingText: error ? LocalStrings.strings.dateInvalid.replace("{pattern}", month.patternHint) : ""
+                supportingText: !error ? ""
+                                : month.isImpossibleDate(text) ? LocalStrings.strings.dateNoSuchDay
+                                : LocalStrings.strings.dateInvalid.replace("{pattern}", month.patternHint)
                 onTextEdited: {
                     const typed = month.parse(text)
                     if (typed !== undefined)
