@@ -13,9 +13,6 @@ Dialog {
     // Closes the dialog: the caller stops showing it.
     property var onDismiss: null
 
-    // The dialog lives in the window's overlay, outside its owner's tree: it takes the owner's layout
-    // direction explicitly.
-    readonly property bool ownerMirrored: parent ? parent.LayoutMirroring.enabled : false
     property bool dismissed: false
 
     function dismiss() {
@@ -49,7 +46,6 @@ Dialog {
 
     header: Text {
         objectName: "exportTitle"
-        LayoutMirroring.enabled: dialog.ownerMirrored
         padding: 24
         bottomPadding: 0
         text: exportModel.title
@@ -61,7 +57,6 @@ Dialog {
 
     contentItem: Text {
         objectName: "exportBody"
-        LayoutMirroring.enabled: dialog.ownerMirrored
         text: exportModel.body
         wrapMode: Text.WordWrap
         color: Theme.colorScheme.onSurfaceVariant
@@ -71,8 +66,6 @@ Dialog {
 
     // The buttons at the end edge, the confirming one last.
     footer: Item {
-        LayoutMirroring.enabled: dialog.ownerMirrored
-        LayoutMirroring.childrenInherit: true
         implicitHeight: buttons.implicitHeight + 16
 
         Row {

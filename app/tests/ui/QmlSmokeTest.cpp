@@ -1526,6 +1526,12 @@ const SmokeRow rows[] = {
     {"PullToRefresh", {}, {}, true, {}, pullToRefreshRow},
     {"SlideFadeSwitch", {}, {}, true, {}, slideFadeSwitchRow},
     {"DatePickerDialog", {}, {}, true, {}, datePickerRow},
+    // Typing: text that is not in the language's date form, and the error line under it.
+    {"DatePickerDialogTyped", {}, {}, true, {}, datePickerRow, false, {}, {},
+     [](QObject &view) {
+         QMetaObject::invokeMethod(view.findChild<QObject *>(u"pickerModeSwitch"_s), "clicked");
+         view.findChild<QObject *>(u"pickerInput"_s)->setProperty("text", u"31.02"_s);
+     }},
     // Web pages draw nothing on the smoke run's fake engine: the frames around them show.
     {"WebScreen", u"ui/navigation/WebScreen.qml"_s,
      [] {
