@@ -199,8 +199,9 @@ TEST_F(SettingsScreenViewTest, APressShowsTheRippleInsideTheRowWithinThePanelsCo
             return changedPixels(pressed, row) > row.width() * row.height() / 2;
         });
         for (const QRect &other : {first, second, third}) {
-            if (other != row)
+            if (other != row) {
                 EXPECT_EQ(changedPixels(pressed, other.adjusted(0, 1, 0, -1)), 0) << "the ripple spills over a row";
+            }
         }
         EXPECT_EQ(changedPixels(pressed, corner), 0) << "the ripple spills past the panel's corner";
         // Released with the pointer still over the row: the row goes back to how it looked.
