@@ -1,8 +1,8 @@
 #include "ui/navigation/WebViewHolder.h"
 
-#include "NavEntry.h"
-#include "Platform.h"
+#include "glue/Platform.h"
 #include "platform/ios/webkit/WebKit.h"
+#include "shell/NavEntry.h"
 #include "ui/navigation/WebPolicy.h"
 #include "ui/navigation/WebView.h"
 

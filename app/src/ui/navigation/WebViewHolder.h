@@ -3,7 +3,7 @@
 // the holder's web view wherever a page places it.
 #pragma once
 
-#include "StateHolderStore.h"
+#include "ui/StateHolderStore.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // and its own state holders, which live exactly as long as the entry.
 #pragma once
 
-#include "StateHolderStore.h"
+#include "ui/StateHolderStore.h"
 #include "ui/navigation/Routes.h"
 #include "ui/strings/Strings.h"
 
