@@ -1,6 +1,5 @@
 #include "widget/WidgetWriter.h"
 
-#include "PlatformValues.h"
 #include "data/model/AcademicCalendar.h"
 #include "data/model/Exams.h"
 #include "data/model/Schedule.h"
@@ -9,6 +8,7 @@
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "di/AppDependencies.h"
+#include "glue/PlatformValues.h"
 #include "platform/async/Mutex.h"
 #include "platform/async/Timers.h"
 #include "platform/ios/foundation/NSBundle.h"

@@ -8,8 +8,8 @@
 #include "DrawnLook.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
-#include "GraphActions.h"
-#include "TabShellModel.h"
+#include "shell/GraphActions.h"
+#include "shell/TabShellModel.h"
 #include "ui/theme/ColorMath.h"
 #include "ui/theme/ThemePresets.h"
 
@@ -39,15 +39,15 @@
 #include "QuickTestSupport.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "QuickTestSupport.h"
-#include "NavController.h"
+#include "shell/NavController.h"
 #include "data/model/Zaoch.h"
 #include "data/repository/FavoriteTeacherRepository.h"
 #include "ui/compare/CompareRows.h"
 #include "ui/compare/CompareViewModel.h"
 #include "ui/room/RoomRows.h"
 #include "ui/room/RoomSearchViewModel.h"
-#include "NavController.h"
-#include "NavEntry.h"
+#include "shell/NavController.h"
+#include "shell/NavEntry.h"
 #include "data/repository/CalendarRepository.h"
 #include "data/repository/CurriculumRepository.h"
 #include "data/repository/StoredValues.h"
@@ -1403,22 +1403,22 @@ void openEditorWith(QObject &view, const std::function<void(QObject &editor)> &t
 
 const SmokeRow rows[] = {
     // A first launch: the group picker, without the bar.
-    {"App", u"App.qml"_s, {}, false, {}, {}, true, {}, u"navPage"_s},
-    {"AppFollowingGroup", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s},
+    {"App", u"shell/App.qml"_s, {}, false, {}, {}, true, {}, u"navPage"_s},
+    {"AppFollowingGroup", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s},
     // The centre-action sheet over the shell, as a long press on the centre tab opens it.
-    {"AppCenterSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppCenterSheet", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<TabShellModel *>()->setShowCenterSheet(true); }},
     // A destination still to come, with its back arrow, over the schedule.
-    {"AppPlaceholderWithBack", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppPlaceholderWithBack", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"CalendarRoute"_s); }},
     // The menu with the export dialog over it.
-    {"AppMenuExportDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenuExportDialog", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          auto *shell = view.findChild<TabShellModel *>();
          shell->selectTab(int(AppTab::MENU));
          view.findChild<GraphActions *>()->exportSchedule(shell->navController()->currentEntry());
      }},
-    {"SplashScreen", u"SplashScreen.qml"_s},
+    {"SplashScreen", u"shell/SplashScreen.qml"_s},
     {"VintariTheme", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"LIGHT"_s}}; }, false},
     {"VintariThemeDark", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"DARK"_s}}; }, false},
     // A light custom palette: the first ready-made theme whose background is light.
@@ -1431,7 +1431,7 @@ const SmokeRow rows[] = {
                             {u"customColors"_s, QVariant::fromValue(light->colors)}};
      },
      false},
-    {"WithCalendarLocale", u"WithCalendarLocale.qml"_s, [] { return QVariantMap{{u"languageTag"_s, u"ar-RU"_s}}; }},
+    {"WithCalendarLocale", u"glue/WithCalendarLocale.qml"_s, [] { return QVariantMap{{u"languageTag"_s, u"ar-RU"_s}}; }},
     // Inactive, so that the smoke run posts no event.
     {"TrackScreenView", u"analytics/TrackScreenView.qml"_s,
      [] { return QVariantMap{{u"screen"_s, u"Smoke"_s}, {u"active"_s, false}}; }},
@@ -1475,12 +1475,12 @@ const SmokeRow rows[] = {
      true, {u"onGoToDate"_s, u"onToday"_s, u"onRefresh"_s}},
     {"DayCells", {}, {}, true, {}, dayCells},
     {"YearTransitionBanner", {}, yearPrompts, true, {}, yearBanners},
-    {"ScheduleGroup", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s},
-    {"ScheduleExtramural", u"App.qml"_s, {}, false, {}, {}, true, followExtramural, u"dayPager"_s},
-    {"ScheduleTeacher", u"App.qml"_s, {}, false, {}, {}, true, followTeacher, u"dayPager"_s},
+    {"ScheduleGroup", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s},
+    {"ScheduleExtramural", u"shell/App.qml"_s, {}, false, {}, {}, true, followExtramural, u"dayPager"_s},
+    {"ScheduleTeacher", u"shell/App.qml"_s, {}, false, {}, {}, true, followTeacher, u"dayPager"_s},
     // A week of long rooms, names and titles, with the pinned lesson of a shared slot.
-    {"ScheduleLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s, showLongTextsDay},
-    {"ScheduleLongTextsSheet", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
+    {"ScheduleLongTexts", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s, showLongTextsDay},
+    {"ScheduleLongTextsSheet", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
      [](QObject &view) {
          showLongTextsDay(view);
          const Lesson english{longTextsLesson.time, u"Иностранный язык (английский)"_s, LessonType::PRACTICE,
@@ -1488,21 +1488,21 @@ const SmokeRow rows[] = {
          overlaysOf(view).openSheetOn(longTextsLesson, {longTextsLesson, english},
                                       longTextsDay(AppDependencies::instance()).toString(Qt::ISODate));
      }},
-    {"ScheduleLongTextsEventDialog", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
+    {"ScheduleLongTextsEventDialog", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
      [](QObject &view) {
          showLongTextsDay(view);
          const QDate day = longTextsDay(AppDependencies::instance());
          overlaysOf(view).eventEditOn(longTextsEvent(day), day.toString(Qt::ISODate));
      }},
-    {"ScheduleLessonSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s, openLessonSheet},
-    {"ScheduleNoteDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+    {"ScheduleLessonSheet", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s, openLessonSheet},
+    {"ScheduleNoteDialog", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
      [](QObject &view) {
          openLessonSheet(view);
          overlaysOf(view).sheetNote();
      }},
-    {"ScheduleDatePicker", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+    {"ScheduleDatePicker", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
      [](QObject &view) { view.findChild<QObject *>(u"scheduleScreen"_s)->setProperty("showDatePicker", true); }},
-    {"ScheduleEventDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+    {"ScheduleEventDialog", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
      [](QObject &view) { overlaysOf(view).eventAddOn(QDate::currentDate().toString(Qt::ISODate)); }},
     {"CalendarSetupBanner", {}, {}, true, {}, setupBanners},
     {"DayPager", {}, {}, true, {}, dayPagerRow},
@@ -1623,9 +1623,9 @@ RatingCard {
 )"},
     {"Unavailable", u"ui/ratings/Unavailable.qml"_s},
     // The comparison: picking the second group, then the two groups side by side.
-    {"AppComparePicker", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, comparePicker},
-    {"AppCompare", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareTwoGroups},
-    {"AppCompareLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareWithLongTexts},
+    {"AppComparePicker", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, comparePicker},
+    {"AppCompare", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareTwoGroups},
+    {"AppCompareLongTexts", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareWithLongTexts},
     {"ComparisonDayCard", u"ui/compare/ComparisonDayCard.qml"_s, compareDayFixture},
     {"CompareCell", u"ui/compare/CompareCell.qml"_s,
      [] {
@@ -1634,31 +1634,31 @@ RatingCard {
                             {u"badge"_s, LocalStrings::instance().strings().text(u"bothGroups"_s)}};
      }},
     // Room search with the followed group's rooms, and with the rooms of the group with long texts.
-    {"AppRoomSearch", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
-    {"AppRoomSearchLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
+    {"AppRoomSearch", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
+    {"AppRoomSearchLongTexts", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
      searchRooms},
     {"RoomCard", u"ui/room/RoomCard.qml"_s, roomCardFixture, true, {u"onRoute"_s}},
     {"MenuBlocks", {}, {}, true, {}, menuBlocks},
     // The menu with the followed group, at its top and scrolled to its end.
-    {"AppMenu", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenu", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          menuScreen(view);
      }},
-    {"AppMenuEnd", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenuEnd", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          auto *content = menuScreen(view)->findChild<QQuickItem *>(u"settingsContent"_s);
          content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
      }},
     // The bug-report sheet open over the menu.
-    {"AppMenuBugReport", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenuBugReport", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          menuScreen(view)->setProperty("bugReportOpen", true);
      }},
     // Its thank-you view, drawn before it closes itself.
-    {"AppMenuBugReportSent", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenuBugReportSent", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          QQuickItem *screen = menuScreen(view);
@@ -1668,29 +1668,29 @@ RatingCard {
                                    Q_ARG(QString, QString()));
          test::waitUntil([&] { return test::findVisibleItem(screen->window()->contentItem(), u"bugReportThanks"_s); });
      }},
-    {"AppPrivacyPolicy", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppPrivacyPolicy", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          menuScreen(view);
          view.findChild<GraphActions *>()->open(u"PrivacyPolicyRoute"_s);
      }},
     // The appearance screens through the shell, in each variant's stored look.
-    {"AppAppearance", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppAppearance", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"AppearanceRoute"_s); }},
     // A ready-made variant in use: its family unfolded, the variant marked.
-    {"AppAppearancePreset", u"App.qml"_s, {}, false, {}, {}, false, useOceanVariant, u"bottomBar"_s,
+    {"AppAppearancePreset", u"shell/App.qml"_s, {}, false, {}, {}, false, useOceanVariant, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"AppearanceRoute"_s); }},
-    {"AppThemeEditor", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppThemeEditor", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"CustomThemeEditorRoute"_s); }},
-    {"AppThemeEditorMenu", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppThemeEditorMenu", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { openEditorWith(view, [](QObject &editor) { editor.setProperty("menuOpen", true); }); }},
-    {"AppThemeEditorPicker", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppThemeEditorPicker", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          openEditorWith(view, [](QObject &editor) {
              QMetaObject::invokeMethod(&editor, "edit", Q_ARG(QVariant, u"primaryContainer"_s));
          });
      }},
-    {"AppThemeEditorCopied", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppThemeEditorCopied", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { openEditorWith(view, [](QObject &editor) { editor.setProperty("copiedShown", true); }); }},
     {"ColorPickerDialog", u"ui/appearance/ColorPickerDialog.qml"_s,
      [] { return QVariantMap{{u"title"_s, u"Акцент"_s}, {u"currentColor"_s, double(0x7F5B9BD5)}}; }, true,
@@ -1729,9 +1729,9 @@ RatingCard {
     {"SubjectItem", u"ui/groups/SubjectItem.qml"_s,
      [] { return QVariantMap{{u"title"_s, u"2зЭК1"_s}, {u"subtitle"_s, u"Заочное"_s}}; }, true, {u"onClick"_s}},
     // The picker on a first start, its list loaded.
-    {"GroupSelectionScreen", u"App.qml"_s, {}, false, {}, {}, true, {}, u"subjectItem"_s},
+    {"GroupSelectionScreen", u"shell/App.qml"_s, {}, false, {}, {}, true, {}, u"subjectItem"_s},
     // The picker from the menu, on the teacher list.
-    {"GroupSelectionTeachers", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"GroupSelectionTeachers", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      openAndWait(GroupSelectionRoute{}, u"subjectItem"_s, [](QObject &) {
          QMetaObject::invokeMethod(shownItem(u"roleTeacher"_s), "chosen");
          test::waitUntil([&] {
@@ -1742,15 +1742,15 @@ RatingCard {
          });
      })},
     // Teacher search with a favourite above the list.
-    {"TeacherSearchScreen", u"App.qml"_s, {}, false, {}, {}, true,
+    {"TeacherSearchScreen", u"shell/App.qml"_s, {}, false, {}, {}, true,
      [](AppDependencies &container) {
          followGroup(container);
          test::runTask(container.favoriteTeacherRepository().addFavorite(BELOVA));
      },
      u"bottomBar"_s, openAndWait(TeacherSearchRoute{}, u"favoriteRow"_s)},
-    {"TeacherScheduleScreen", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"TeacherScheduleScreen", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      openAndWait(TeacherScheduleRoute{BELOVA.displayName, 3952, BELOVA.displayName, {}}, u"teacherDay"_s)},
-    {"TeacherScheduleExams", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"TeacherScheduleExams", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      openAndWait(TeacherScheduleRoute{BELOVA.displayName, 3952, BELOVA.displayName, {}}, u"teacherDay"_s,
                  [](QObject &) {
                      QMetaObject::invokeMethod(shownItem(u"teacherTabs"_s), "select", Q_ARG(int, 1));
@@ -1758,7 +1758,7 @@ RatingCard {
                          return shownItem(u"teacherExamList"_s) || shownItem(u"teacherExamsNotice"_s);
                      });
                  })},
-    {"TeacherScheduleExtramural", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"TeacherScheduleExtramural", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      openAndWait(TeacherScheduleRoute{u"Иванова Н.П."_s, -1, {}, u"Иванова Н.П. (кафедра экономики)"_s},
                  u"zaochDateCard"_s)},
     {"TeacherLessonCard", u"ui/teacher/TeacherLessonCard.qml"_s, teacherLesson, true, {u"onOpenRoute"_s}},
@@ -1767,12 +1767,12 @@ RatingCard {
     {"ExamSummaries", {}, retakesFixture, true, {}, examSummaries},
     // The exam schedule over the schedule: the list under the retakes, the long-text group's list, the
     // panel of exams still to come with the calendar's session, and the failure panel of a first load.
-    {"ExamScheduleScreen", u"App.qml"_s, {}, false, {}, {}, true, storedExams, u"bottomBar"_s, openExams("retake1")},
+    {"ExamScheduleScreen", u"shell/App.qml"_s, {}, false, {}, {}, true, storedExams, u"bottomBar"_s, openExams("retake1")},
     {"ExamScheduleNotYet", u"ui/exams/ExamScheduleScreen.qml"_s, {}, true, {u"onBack"_s}, {}, false, examsNotYet, {},
      examHolder("emptyStateSession")},
-    {"ExamScheduleLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
+    {"ExamScheduleLongTexts", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
      openExams("examCard0")},
-    {"ExamScheduleUnavailable", u"App.qml"_s, {}, false, {}, {}, true, unknownGroup, u"bottomBar"_s,
+    {"ExamScheduleUnavailable", u"shell/App.qml"_s, {}, false, {}, {}, true, unknownGroup, u"bottomBar"_s,
      openExams("emptyStateAction")},
 };
 

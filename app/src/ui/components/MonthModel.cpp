@@ -1,6 +1,6 @@
 #include "ui/components/MonthModel.h"
 
-#include "Platform.h"
+#include "glue/Platform.h"
 
 #include <QRegularExpression>
 #include <QVariantMap>

@@ -216,7 +216,7 @@ TEST_F(SettingsScreenViewTest, InTheApplicationTheChevronsTurnWithALanguageChose
 {
     runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
     harness = std::make_unique<test::QmlHarness>(test::QmlHarness::Look{.themed = false});
-    ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
+    ASSERT_NE(harness->load(u"shell/App.qml"_s), nullptr);
     const auto shown = [&](const QString &objectName) {
         return test::findVisibleItem(harness->window().contentItem(), objectName);
     };

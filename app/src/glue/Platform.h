@@ -3,7 +3,7 @@
 // PlatformNotifications.h; every function here and there creates the platform layer's values first.
 #pragma once
 
-#include "PlatformNotifications.h"
+#include "glue/PlatformNotifications.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ios/foundation/NSLocale.h"
 #include "platform/ios/uikit/UIGeometry.h"

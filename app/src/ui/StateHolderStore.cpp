@@ -1,4 +1,4 @@
-#include "StateHolderStore.h"
+#include "ui/StateHolderStore.h"
 
 #include <algorithm>
 

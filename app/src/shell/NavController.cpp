@@ -1,4 +1,4 @@
-#include "NavController.h"
+#include "shell/NavController.h"
 
 #include <algorithm>
 

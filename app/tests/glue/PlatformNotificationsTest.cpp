@@ -1,4 +1,4 @@
-#include "PlatformNotifications.h"
+#include "glue/PlatformNotifications.h"
 
 #include "platform/ios/usernotifications/UNUserNotificationCenter.h"
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "../di/ContainerFixture.h"
-#include "AppRoot.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
-#include "TabShellModel.h"
 #include "data/repository/ScheduleRepository.h"
 #include "platform/ios/webkit/WebKitTesting.h"
+#include "shell/AppRoot.h"
+#include "shell/TabShellModel.h"
 #include "ui/navigation/WebView.h"
 #include "ui/navigation/WebViewHolder.h"
 #include "ui/strings/LocalStrings.h"
@@ -38,7 +38,7 @@ protected:
     void showApp(AppLanguage language = AppLanguage::RU)
     {
         harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = language, .themed = false});
-        ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
+        ASSERT_NE(harness->load(u"shell/App.qml"_s), nullptr);
         model = harness->root()->findChild<TabShellModel *>();
         ASSERT_NE(model, nullptr);
     }

@@ -1,8 +1,8 @@
-#include "TabShellModel.h"
+#include "shell/TabShellModel.h"
 
-#include "AppRoot.h"
 #include "data/repository/SettingsRepository.h"
 #include "di/AppDependencies.h"
+#include "shell/AppRoot.h"
 #include "ui/StateHolderTasks.h"
 #include "ui/navigation/BottomBarSpace.h"
 #include "ui/schedule/ScheduleViewModel.h"

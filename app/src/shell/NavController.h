@@ -2,7 +2,7 @@
 // kept under the route of its first entry until that route is opened again with its state restored.
 #pragma once
 
-#include "NavEntry.h"
+#include "shell/NavEntry.h"
 #include "ui/navigation/Routes.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 // The application root: the launch report and the crash record it passes on, the widget kept in step
 // with the look, and the texts and reading direction that follow the stored language.
 #include "../di/ContainerFixture.h"
-#include "AppRoot.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "launcher/CrashRecords.h"
+#include "shell/AppRoot.h"
 #include "ui/strings/LocalStrings.h"
 
 #include <QCoreApplication>

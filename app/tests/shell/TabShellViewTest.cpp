@@ -3,15 +3,15 @@
 // destination with its back arrow.
 #include "ShellViewFixture.h"
 #include "../di/ContainerFixture.h"
-#include "AppRoot.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
-#include "GraphActions.h"
-#include "TabShellModel.h"
 #include "platform/ios/foundation/Sandbox.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "platform/ios/webkit/WebKitTesting.h"
+#include "shell/AppRoot.h"
+#include "shell/GraphActions.h"
+#include "shell/TabShellModel.h"
 #include "ui/navigation/BottomBarSpace.h"
 #include "ui/schedule/ScheduleViewModel.h"
 #include "ui/navigation/WebView.h"
@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <functional>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -294,6 +295,29 @@ TEST_F(TabShellViewTest, TheNavigatorTabJoinsTheBarOnceTheProbeSucceeds)
     harness->settle();
     tap(u"navigatorTab"_s);
     waitForNavigator();
+}
+
+TEST_F(TabShellViewTest, TheNavigatorTabComesBackWithItsWebViewNotLoadedAgain)
+{
+    follow();
+    showApp();
+    waitForSchedule();
+    test::waitUntil([&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
+    harness->settle();
+    tap(u"navigatorTab"_s);
+    waitForNavigator();
+    const QPointer<QQuickItem> page = webEngines.last()->item();
+    const QList<QUrl> loads = webEngines.last()->loads();
+
+    // The tab's page is made anew, and shows the web view that its back-stack entry keeps.
+    tap(u"scheduleTab"_s);
+    waitForSchedule();
+    tap(u"navigatorTab"_s);
+    waitForNavigator();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(webEngines.last()->item(), page.data());
+    EXPECT_EQ(webEngines.last()->loads(), loads);
+    EXPECT_TRUE(page->isVisible());
 }
 
 TEST_F(TabShellViewTest, ArabicTurnsTheWholeLayoutRightToLeftAtOnce)

@@ -1,6 +1,6 @@
-#include "Platform.h"
+#include "glue/Platform.h"
 
-#include "PlatformValues.h"
+#include "glue/PlatformValues.h"
 #include "platform/ios/foundation/Foundation.h"
 #include "platform/ios/uikit/UIKit.h"
 

@@ -1,7 +1,7 @@
-#include "ExportModel.h"
+#include "shell/ExportModel.h"
 
-#include "Platform.h"
 #include "data/export/IcsExporter.h"
+#include "glue/Platform.h"
 #include "ui/schedule/ScheduleViewModel.h"
 #include "ui/strings/Formatters.h"
 

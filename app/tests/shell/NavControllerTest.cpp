@@ -1,6 +1,6 @@
 // The history: pushes and pops, stacks put aside and restored with their state holders, and holders
 // cleared exactly when their entry leaves for good.
-#include "NavController.h"
+#include "shell/NavController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The export dialog's texts and its export: the end date in the body, the file name of a group, and
 // the day and calendar taken when the dialog is drawn.
 #include "../di/ContainerFixture.h"
-#include "AppRoot.h"
-#include "ExportModel.h"
 #include "data/export/IcsExporter.h"
 #include "data/repository/ScheduleRepository.h"
 #include "platform/ios/foundation/Sandbox.h"
+#include "shell/AppRoot.h"
+#include "shell/ExportModel.h"
 #include "ui/schedule/ScheduleViewModel.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "GraphActions.h"
+#include "shell/GraphActions.h"
 
 #include <QJSEngine>
 
-#include "DestinationRegistry.h"
-#include "NavController.h"
 #include "data/model/TeacherNames.h"
 #include "data/repository/TeacherRepository.h"
 #include "data/repository/ZaochRepository.h"
 #include "di/AppDependencies.h"
+#include "shell/DestinationRegistry.h"
+#include "shell/NavController.h"
 #include "ui/StateHolderTasks.h"
 #include "ui/schedule/ScheduleViewModel.h"
 

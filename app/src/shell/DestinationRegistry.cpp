@@ -1,7 +1,7 @@
-#include "DestinationRegistry.h"
+#include "shell/DestinationRegistry.h"
 
-#include "NavEntry.h"
 #include "di/AppDependencies.h"
+#include "shell/NavEntry.h"
 #include "ui/appearance/AppearanceViewModel.h"
 #include "ui/calendar/CalendarViewModel.h"
 #include "ui/compare/CompareViewModel.h"

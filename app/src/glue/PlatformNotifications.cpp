@@ -1,6 +1,6 @@
-#include "PlatformNotifications.h"
+#include "glue/PlatformNotifications.h"
 
-#include "PlatformValues.h"
+#include "glue/PlatformValues.h"
 #include "platform/ios/usernotifications/UNUserNotificationCenter.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // and its own state holders, which live exactly as long as the entry.
 #pragma once
 
-#include "StateHolderStore.h"
+#include "ui/StateHolderStore.h"
 #include "ui/navigation/Routes.h"
 #include "ui/strings/Strings.h"
 
@@ -14,7 +14,7 @@
 namespace vintari {
 
 // Made and released by the navigation controller; pages read it. Main thread.
-class NavEntry : public QObject {
+class NavEntry : public QObject, public StateHolderOwner {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the navigation controller")
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] qint64 id() const { return id_; }
 
     // The entry's own state holders; cleared when the entry leaves the back stack for good.
-    [[nodiscard]] StateHolderStore &stateHolders() { return stateHolders_; }
+    [[nodiscard]] StateHolderStore &stateHolders() override { return stateHolders_; }
 
     // A value the page keeps across its rebuilding (a tab switch rebuilds the pages of a saved stack).
     Q_INVOKABLE [[nodiscard]] QVariant saved(const QString &key, const QVariant &fallback = {}) const;

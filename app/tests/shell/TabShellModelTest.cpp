@@ -1,10 +1,10 @@
 // The tab shell's rules on a real root: where the history starts, the tabs with their saved stacks, the
 // back actions of tab roots, the centre-action choice, and when the bar and its padding show.
 #include "../di/ContainerFixture.h"
-#include "AppRoot.h"
-#include "TabShellModel.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
+#include "shell/AppRoot.h"
+#include "shell/TabShellModel.h"
 #include "ui/navigation/BottomBarSpace.h"
 #include "ui/schedule/ScheduleViewModel.h"
 #include "ui/strings/LocalStrings.h"

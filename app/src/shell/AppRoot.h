@@ -3,7 +3,6 @@
 // the state holders that live as long as the root view.
 #pragma once
 
-#include "StateHolderStore.h"
 #include "data/model/Schedule.h"
 #include "data/model/ScheduleSubject.h"
 #include "data/model/Settings.h"
@@ -11,6 +10,7 @@
 #include "platform/async/StateFlow.h"
 #include "platform/async/Task.h"
 #include "platform/json/JsonCodec.h"
+#include "ui/StateHolderStore.h"
 
 #include <QObject>
 #include <QString>

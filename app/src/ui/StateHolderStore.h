@@ -49,4 +49,12 @@ private:
     std::vector<std::pair<QString, std::unique_ptr<QObject>>> holders_;
 };
 
+// An owner whose state holders the views placed in it share (a back-stack entry): a view finds it as
+// the `entry` of an item above it.
+class StateHolderOwner {
+public:
+    virtual ~StateHolderOwner() = default;
+    [[nodiscard]] virtual StateHolderStore &stateHolders() = 0;
+};
+
 } // namespace vintari

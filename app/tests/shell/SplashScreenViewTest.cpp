@@ -37,7 +37,7 @@ TEST(SplashScreenView, TheSpinnerIsAnArcInThePrimaryColourThatTurns)
     for (const QString &mode : {u"LIGHT"_s, u"DARK"_s}) {
         SCOPED_TRACE(mode.toStdString());
         QmlHarness harness(QmlHarness::Look{.themeMode = mode});
-        ASSERT_NE(harness.load(u"SplashScreen.qml"_s), nullptr);
+        ASSERT_NE(harness.load(u"shell/SplashScreen.qml"_s), nullptr);
         const QColor primary = harness.colorScheme().primary;
         const QColor background = harness.colorScheme().background;
         const QImage first = spinner(harness);

@@ -1,5 +1,5 @@
-#include "PlatformNotifications.h"
-#include "PlatformValues.h"
+#include "glue/PlatformNotifications.h"
+#include "glue/PlatformValues.h"
 
 #include "platform/ios/usernotifications/UNUserNotificationCenter.h"
 

@@ -1,11 +1,11 @@
 // The graph's steps on a real shell: the subject change, the look-up of a lesson's teacher against the
 // demo site, the end of a parameter picker, the menu's export check, and one state holder per entry.
 #include "../di/ContainerFixture.h"
-#include "AppRoot.h"
-#include "DestinationRegistry.h"
-#include "GraphActions.h"
-#include "TabShellModel.h"
 #include "data/repository/ScheduleRepository.h"
+#include "shell/AppRoot.h"
+#include "shell/DestinationRegistry.h"
+#include "shell/GraphActions.h"
+#include "shell/TabShellModel.h"
 #include "ui/schedule/ScheduleViewModel.h"
 
 #include <QMetaEnum>

@@ -1,4 +1,4 @@
-#include "NavEntry.h"
+#include "shell/NavEntry.h"
 
 #include "ui/strings/Strings.h"
 

@@ -1,5 +1,5 @@
 #include "WindowWaits.h"
-#include "Platform.h"
+#include "glue/Platform.h"
 
 #include "AsyncTestSupport.h"
 #include "FileTestSupport.h"

@@ -3,8 +3,8 @@
 // check and the navigator's own requests; and each page's state holder and component.
 #pragma once
 
-#include "TabShellModel.h"
 #include "data/model/ScheduleSubject.h"
+#include "shell/TabShellModel.h"
 #include "ui/navigation/Routes.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "PlatformValues.h"
+#include "glue/PlatformValues.h"
 
 #include <QMutex>
 

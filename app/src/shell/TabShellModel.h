@@ -3,10 +3,10 @@
 // tab, and when the floating bar and the centre-action sheet show.
 #pragma once
 
-#include "AppRoot.h"
-#include "NavController.h"
 #include "data/model/Settings.h"
 #include "platform/async/Scope.h"
+#include "shell/AppRoot.h"
+#include "shell/NavController.h"
 #include "ui/navigation/AppTab.h"
 #include "ui/navigation/Routes.h"
 
