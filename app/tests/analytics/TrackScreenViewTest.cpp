@@ -1,5 +1,4 @@
 #include "../di/ContainerFixture.h"
-#include "platform/async/Timers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@ namespace vintari {
 namespace {
 
 using namespace Qt::StringLiterals;
-using test::runTask;
 
 class TrackScreenViewTest : public test::ContainerFixture {
 protected:
@@ -44,10 +42,7 @@ protected:
     }
 
     // Lets the queued reports go out.
-    static void settle()
-    {
-        runTask([]() -> platform::Task<void> { co_await platform::delay(std::chrono::milliseconds(20)); }());
-    }
+    static void settle() { test::runQueuedCalls(); }
 
     QQmlEngine engine;
 };

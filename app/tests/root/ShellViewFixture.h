@@ -148,13 +148,10 @@ protected:
         harness->settle();
     }
 
-    // A press held past the long-press delay.
+    // A long press.
     void hold(const QString &objectName)
     {
-        const QPoint at = harness->geometry(objectName).center().toPoint();
-        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
-        QTest::qWait(1000);
-        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        harness->hold(harness->geometry(objectName).center().toPoint());
         QTest::mouseMove(&harness->window(), QPoint(1, 1));
         harness->settle();
     }
