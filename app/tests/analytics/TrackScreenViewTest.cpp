@@ -66,6 +66,18 @@ TEST_F(TrackScreenViewTest, ReportsWhenCreatedWhenTheScreenChangesAndWhenItsPage
     EXPECT_EQ(views(), (QStringList{u"screen_view:Schedule"_s, u"screen_view:Settings"_s, u"screen_view:News"_s}));
 }
 
+TEST_F(TrackScreenViewTest, AReportWhoseContainerWentBeforeItWasSentGoesNowhereNotToTheNextOne)
+{
+    const std::unique_ptr<QObject> view = create("TrackScreenView { screen: \"Schedule\" }");
+    ASSERT_TRUE(view);
+    // The next container comes before the report is sent, as the next test's does in one process.
+    container.reset();
+    container = std::make_unique<AppDependencies>(containerConfig());
+    AppDependencies::install(container.get());
+    settle();
+    EXPECT_EQ(views(), QStringList());
+}
+
 TEST_F(TrackScreenViewTest, ACoveredPageReportsNothingWhenCreatedAndAnAnalyticsFailureStaysInside)
 {
     const std::unique_ptr<QObject> view = create("TrackScreenView { screen: \"Exams\"; active: false }");

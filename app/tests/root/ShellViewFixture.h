@@ -13,6 +13,7 @@
 #include "ui/navigation/WebViewHolder.h"
 #include "ui/strings/LocalStrings.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
 #include <functional>
@@ -27,6 +28,8 @@ protected:
     void TearDown() override
     {
         harness.reset();
+        // Pages go with deferred deletes: they end with this test, not in the next one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ContainerFixture::TearDown();
     }
 
