@@ -62,7 +62,7 @@ struct Extra {
 void track(const QString &name, const std::optional<QString> &screen = std::nullopt,
            const platform::json::Json &extra = nullptr);
 // The same through that container's client.
-void track(AppDependencies &container, const QString &name, const std::optional<QString> &screen = std::nullopt,
-           const platform::json::Json &extra = nullptr);
+void track(AppDependencies &container, const QString &name,
+           const std::optional<QString> &screen = std::nullopt, const platform::json::Json &extra = nullptr);
 
 } // namespace vintari

@@ -34,7 +34,8 @@ inline void waitUntil(std::function<bool()> condition)
 inline void runQueuedCalls()
 {
     bool reached = false;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
     waitUntil([&reached] { return reached; });
 }
 

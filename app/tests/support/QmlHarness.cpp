@@ -274,14 +274,16 @@ void QmlHarness::settle()
 
 bool QmlHarness::animating() const
 {
-    return (frame_ && anyAnimating(frame_)) || (root_ && anyAnimating(root_)) || anyAnimating(window_.contentItem());
+    return (frame_ && anyAnimating(frame_)) || (root_ && anyAnimating(root_)) ||
+           anyAnimating(window_.contentItem());
 }
 
 bool QmlHarness::inSomeFrame(const std::function<bool()> &holds)
 {
     bool held = holds();
     const QMetaObject::Connection looking = QObject::connect(
-        &window_, &QQuickWindow::afterAnimating, &window_, [&] { held = held || holds(); }, Qt::DirectConnection);
+        &window_, &QQuickWindow::afterAnimating, &window_, [&] { held = held || holds(); },
+        Qt::DirectConnection);
     // As in settle: an animation may start from a change that the first frame made.
     int quiet = 0;
     QElapsedTimer elapsed;
@@ -360,14 +362,16 @@ void QmlHarness::hold(QPoint at)
             return;
         if (item->contains(item->mapFromScene(at)) &&
             item->metaObject()->indexOfSignal("pressAndHold(QQuickMouseEvent*)") >= 0)
-            listeners.emplace_back(item, std::make_unique<QSignalSpy>(item, SIGNAL(pressAndHold(QQuickMouseEvent *))));
+            listeners.emplace_back(
+                item, std::make_unique<QSignalSpy>(item, SIGNAL(pressAndHold(QQuickMouseEvent *))));
         for (QQuickItem *child : item->childItems())
             listen(child);
     };
     listen(window_.contentItem());
     QTest::mousePress(&window_, Qt::LeftButton, {}, at);
-    const auto taker = std::find_if(listeners.begin(), listeners.end(),
-                                    [&](const auto &listener) { return listener.first == window_.mouseGrabberItem(); });
+    const auto taker = std::find_if(listeners.begin(), listeners.end(), [&](const auto &listener) {
+        return listener.first == window_.mouseGrabberItem();
+    });
     // Where nothing that answers a long press took the press, there is nothing to wait for.
     if (taker != listeners.end() && taker->second->isEmpty() && !taker->second->wait(WINDOW_SYSTEM_WAIT_MS))
         ADD_FAILURE() << "The long press at " << at.x() << ", " << at.y() << " was never reported";

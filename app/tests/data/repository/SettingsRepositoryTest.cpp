@@ -209,11 +209,10 @@ TEST_F(SettingsRepositoryTest, FirstCallersRacingFromMainThreadAndPoolGetTheOneS
         SettingsRepository settings(*store.store);
         QString fromPool;
         platform::Scope pool(platform::backgroundExecutor());
-        const platform::Job job = pool.launch(
-            [&]() -> platform::Task<void> {
-                fromPool = settings.anonymousIdOrNew();
-                co_return;
-            });
+        const platform::Job job = pool.launch([&]() -> platform::Task<void> {
+            fromPool = settings.anonymousIdOrNew();
+            co_return;
+        });
         const QString fromMain = settings.anonymousIdOrNew();
         runTask(job.join());
         ASSERT_EQ(fromMain, fromPool);
