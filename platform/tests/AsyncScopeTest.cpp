@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -238,9 +239,11 @@ TEST(AsyncScope, AnEndedScopeCancelsItsTasksAndNoContinuationRunsAfterItsOwnerIs
         co_await child(Counted());
         count();
     });
-    const Job running = owner->scope.launch([count, &gate]() -> Task<void> {
+    std::optional<CancellationToken> runningToken;
+    const Job running = owner->scope.launch([count, &gate, &runningToken]() -> Task<void> {
         const Counted local;
         co_await onBackground();
+        runningToken = co_await currentToken();
         gate.passWhenOpen();
         co_await delay(1ms);
         count();
@@ -249,10 +252,11 @@ TEST(AsyncScope, AnEndedScopeCancelsItsTasksAndNoContinuationRunsAfterItsOwnerIs
     const Job joiner = outside.launch([running]() -> Task<void> { co_await running.join(); });
 
     const std::size_t timersBefore = detail::pendingTimers();
-    // The owner goes away while one task runs on the pool: its end waits for that task's next
-    // suspension, where the task is destroyed instead of going on.
-    const std::jthread opener([&gate] {
-        std::this_thread::sleep_for(50ms);
+    // The owner goes away while one task runs on the pool: its end cancels that task and waits for its
+    // next suspension, where the task is destroyed instead of going on.
+    const std::jthread opener([&gate, token = *runningToken] {
+        while (!token.isCancelled())
+            std::this_thread::sleep_for(1ms);
         gate.open();
     });
     owner.reset();

@@ -574,6 +574,8 @@ protected:
 
 TEST_F(WidgetHostTimeline, ShowsEachEntryFromItsDateOn)
 {
+    // The dates count from after the plug-in is loaded, which may take long on a busy machine.
+    ASSERT_FALSE(host.load(buildPath(VINTARI_WIDGET_PLUGIN), containers.path()));
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     json snapshot = snapshotWith(ongoingEntry());
     json second = ongoingEntry();
@@ -584,7 +586,6 @@ TEST_F(WidgetHostTimeline, ShowsEachEntryFromItsDateOn)
     snapshot["entries"].push_back(second);
     snapshot["entries"].push_back(third);
     write(snapshot);
-    ASSERT_FALSE(host.load(buildPath(VINTARI_WIDGET_PLUGIN), containers.path()));
     int changes = 0;
     QObject::connect(&host, &ios::WidgetHost::entryChanged, [&changes] { ++changes; });
 

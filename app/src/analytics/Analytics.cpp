@@ -17,8 +17,14 @@ platform::json::Json extraOf(std::initializer_list<Extra> extras)
 
 void track(const QString &name, const std::optional<QString> &screen, const platform::json::Json &extra)
 {
+    track(AppDependencies::instance(), name, screen, extra);
+}
+
+void track(AppDependencies &container, const QString &name, const std::optional<QString> &screen,
+           const platform::json::Json &extra)
+{
     try {
-        AppDependencies::instance().analytics().event(name, screen, extra);
+        container.analytics().event(name, screen, extra);
     } catch (...) {
         // Usage reports must never reach the user; nothing is retried.
     }

@@ -16,6 +16,8 @@
 
 namespace vintari {
 
+class AppDependencies;
+
 namespace detail {
 
 // A value as an extra: none for an absent value, numbers and Booleans as themselves, JSON as it is,
@@ -59,5 +61,8 @@ struct Extra {
 // `extra` is an `extraOf` object, or null for none.
 void track(const QString &name, const std::optional<QString> &screen = std::nullopt,
            const platform::json::Json &extra = nullptr);
+// The same through that container's client.
+void track(AppDependencies &container, const QString &name,
+           const std::optional<QString> &screen = std::nullopt, const platform::json::Json &extra = nullptr);
 
 } // namespace vintari

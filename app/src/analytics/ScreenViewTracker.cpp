@@ -1,6 +1,7 @@
 #include "analytics/ScreenViewTracker.h"
 
 #include "analytics/Analytics.h"
+#include "di/AppDependencies.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -46,7 +47,12 @@ void ScreenViewTracker::report()
     if (!complete_ || screen_.isEmpty())
         return;
     // After the current binding pass: the first report may block while the analytics client is built.
-    QTimer::singleShot(0, this, [screen = screen_] { track(QStringLiteral("screen_view"), screen); });
+    // It goes to the container of this moment, or nowhere once that has gone: never to one that took its
+    // place in between.
+    QTimer::singleShot(0, this, [container = QPointer(&AppDependencies::instance()), screen = screen_] {
+        if (container)
+            track(*container, QStringLiteral("screen_view"), screen);
+    });
 }
 
 } // namespace vintari

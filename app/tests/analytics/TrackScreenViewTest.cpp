@@ -1,5 +1,4 @@
 #include "../di/ContainerFixture.h"
-#include "platform/async/Timers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@ namespace vintari {
 namespace {
 
 using namespace Qt::StringLiterals;
-using test::runTask;
 
 class TrackScreenViewTest : public test::ContainerFixture {
 protected:
@@ -44,10 +42,7 @@ protected:
     }
 
     // Lets the queued reports go out.
-    static void settle()
-    {
-        runTask([]() -> platform::Task<void> { co_await platform::delay(std::chrono::milliseconds(20)); }());
-    }
+    static void settle() { test::runQueuedCalls(); }
 
     QQmlEngine engine;
 };
@@ -69,6 +64,18 @@ TEST_F(TrackScreenViewTest, ReportsWhenCreatedWhenTheScreenChangesAndWhenItsPage
     view->setProperty("active", true);
     settle();
     EXPECT_EQ(views(), (QStringList{u"screen_view:Schedule"_s, u"screen_view:Settings"_s, u"screen_view:News"_s}));
+}
+
+TEST_F(TrackScreenViewTest, AReportWhoseContainerWentBeforeItWasSentGoesNowhereNotToTheNextOne)
+{
+    const std::unique_ptr<QObject> view = create("TrackScreenView { screen: \"Schedule\" }");
+    ASSERT_TRUE(view);
+    // The next container comes before the report is sent, as the next test's does in one process.
+    container.reset();
+    container = std::make_unique<AppDependencies>(containerConfig());
+    AppDependencies::install(container.get());
+    settle();
+    EXPECT_EQ(views(), QStringList());
 }
 
 TEST_F(TrackScreenViewTest, ACoveredPageReportsNothingWhenCreatedAndAnAnalyticsFailureStaysInside)

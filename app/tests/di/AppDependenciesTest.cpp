@@ -62,7 +62,7 @@ TEST_F(AppDependenciesTest, AnalyticsThatCannotBeBuiltFailsItsReaderAndIsTriedAg
     ASSERT_TRUE(QDir().mkpath(documents));
     runTask(container->settingsRepository().setShareAnalytics(true));
     track(u"menu_open"_s, u"Settings"_s, extraOf({{"from", "tab"}}));
-    const QString anonymousId = runTask(container->settingsRepository().getOrCreateAnonymousId());
+    const QString anonymousId = container->settingsRepository().anonymousIdOrNew();
 
     const platform::json::Json events = postedEvents();
     ASSERT_EQ(events.size(), 1u);

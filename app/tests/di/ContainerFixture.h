@@ -29,14 +29,20 @@ protected:
         ios::Sandbox::setRoot(sandbox.path());
         // A view under test may schedule a widget write; it goes to the test's own folders too.
         ios::Sandbox::setContainersRoot(sandbox.filePath(QStringLiteral("app-groups")));
+        container = std::make_unique<AppDependencies>(containerConfig());
+        AppDependencies::install(container.get());
+    }
+
+    // The demo site for both backends, the test's clock, and short pauses between navigator probes.
+    [[nodiscard]] AppDependencies::Config containerConfig()
+    {
         AppDependencies::Config config = AppDependencies::Config::fromBuild();
         config.clock = Clock([this] { return QDateTime::currentMSecsSinceEpoch() + clockShift.load(); });
         config.prodBaseUrl = baseUrl();
         config.siteBaseUrl = baseUrl();
         config.navProbe = {.firstPause = std::chrono::milliseconds(10), .longestPause = std::chrono::milliseconds(20),
                            .probeLimit = std::chrono::milliseconds(2000)};
-        container = std::make_unique<AppDependencies>(config);
-        AppDependencies::install(container.get());
+        return config;
     }
 
     void TearDown() override

@@ -93,8 +93,9 @@ TEST_F(NavigatorTest, WaitingProbesAfterDoublingPausesUpToTheLongestAndStopsOnce
     const std::chrono::milliseconds pauses[] = {10ms, 20ms, 20ms, 20ms, 20ms, 20ms, 20ms};
     for (int i = 0; i < 7; ++i)
         EXPECT_GE(probes[i].time.msecsTo(probes[i + 1].time), pauses[i].count()) << "pause " << i;
-    // Pauses that kept doubling would have taken 1270 ms for these seven.
-    EXPECT_LT(probes[0].time.msecsTo(probes[7].time), 900);
+    // A pause that kept doubling would be 640 ms by the seventh; one round trip on a busy machine stays
+    // well below half of that.
+    EXPECT_LT(probes[6].time.msecsTo(probes[7].time), 320);
 
     idle(100ms);
     EXPECT_EQ(requestsTo(buildingsPath).size(), count);

@@ -5,6 +5,7 @@
 #include "platform/ios/uikit/UIKit.h"
 #include "ui/strings/Strings.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTest>
@@ -45,6 +46,8 @@ TEST(AppDelegate, BuildsTheKeyWindowAndAnswersTrueWhateverTheOptions)
         EXPECT_TRUE(test::waitUntilExposed(window));
         EXPECT_EQ(window->size(), QSize(390, 844));
     }
+    // The delegates' views go with deferred deletes: they end with this test, not in the next one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(Launch, AFirstLaunchShowsTheGroupPickerInAPhoneSizedWindowNamedVintariWithoutTheBrowserEngine)

@@ -81,11 +81,12 @@ protected:
                                                    u"uncaught:cpp"_s);
     }
 
-    [[nodiscard]] std::vector<Json> posted(const char *kind)
+    // The events of that kind posted so far, of that name where one is given.
+    [[nodiscard]] std::vector<Json> posted(const char *kind, const char *name = nullptr)
     {
         std::vector<Json> found;
         for (const Json &event : postedEvents())
-            if (event.at("kind") == kind)
+            if (event.at("kind") == kind && (!name || event.value("name", "") == name))
                 found.push_back(event);
         return found;
     }
@@ -108,12 +109,11 @@ TEST_F(AppRootTest, TheLaunchReportCarriesTheStoredLookAndSubjectAndThePreviousC
     root.drawn();
     root.drawn();
     // The crash record wakes the client's send loop, which may post both events on its own.
-    test::waitUntil([&] { return !posted("event").empty() && !posted("error").empty(); });
+    test::waitUntil([&] { return !posted("event", "app_started").empty() && !posted("error").empty(); });
     EXPECT_FALSE(QFile::exists(crashFile()));
 
-    const std::vector<Json> events = posted("event");
+    const std::vector<Json> events = posted("event", "app_started");
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].at("name"), "app_started");
     EXPECT_FALSE(events[0].contains("screen"));
     const Json &extra = events[0].at("extra");
     EXPECT_EQ(extra.at("theme"), "LIGHT");

@@ -13,6 +13,7 @@
 #include "ui/navigation/WebViewHolder.h"
 #include "ui/strings/LocalStrings.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
 #include <functional>
@@ -27,6 +28,8 @@ protected:
     void TearDown() override
     {
         harness.reset();
+        // Pages go with deferred deletes: they end with this test, not in the next one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ContainerFixture::TearDown();
     }
 
@@ -148,13 +151,10 @@ protected:
         harness->settle();
     }
 
-    // A press held past the long-press delay.
+    // A long press.
     void hold(const QString &objectName)
     {
-        const QPoint at = harness->geometry(objectName).center().toPoint();
-        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
-        QTest::qWait(1000);
-        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        harness->hold(harness->geometry(objectName).center().toPoint());
         QTest::mouseMove(&harness->window(), QPoint(1, 1));
         harness->settle();
     }

@@ -18,6 +18,7 @@
 #include "ui/navigation/WebViewHolder.h"
 
 #include <QFile>
+#include <atomic>
 #include <functional>
 #include <QPointer>
 #include <QQuickItem>
@@ -46,15 +47,29 @@ TEST_F(TabShellViewTest, FirstLaunchShowsTheGroupPickerWithoutBarOrPadding)
 TEST_F(TabShellViewTest, TheLaunchReportGoesOutOnceTheFirstFrameIsOnScreen)
 {
     const auto launchReports = [&] {
-        int found = 0;
+        std::vector<platform::json::Json> found;
         for (const platform::json::Json &event : postedEvents())
-            found += event.at("kind") == "event" && event.at("name") == "app_started";
+            if (event.at("kind") == "event" && event.at("name") == "app_started")
+                found.push_back(event);
         return found;
     };
-    showApp();
-    test::waitUntil([&] { return launchReports() == 1; });
+    // Noted as the first frame is swapped, before the application hears of it.
+    std::atomic<qint64> firstFrameAt = 0;
+    harness = std::make_unique<QmlHarness>(QmlHarness::Look{.themed = false});
+    QObject::connect(
+        &harness->window(), &QQuickWindow::frameSwapped, &harness->window(),
+        [&] {
+            qint64 none = 0;
+            firstFrameAt.compare_exchange_strong(none, container->clock().nowMillis());
+        },
+        Qt::DirectConnection);
+    ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
+    test::waitUntil([&] { return !launchReports().empty(); });
+    ASSERT_GT(firstFrameAt.load(), 0);
+    EXPECT_GE(launchReports().at(0).at("ts").get<qint64>(), firstFrameAt.load())
+        << "reported before the first frame was on screen";
     waitForPage(stringsRu().groupSelectionTitle);
-    EXPECT_EQ(launchReports(), 1);
+    EXPECT_EQ(launchReports().size(), 1u);
 }
 
 TEST_F(TabShellViewTest, TheSplashShowsUntilTheWeekIsThereThenTheScheduleWithItsTabMarked)

@@ -30,6 +30,15 @@ inline void waitUntil(std::function<bool()> condition)
     }(std::move(condition)));
 }
 
+// Lets every call already queued for the main thread run: waits for one queued after them.
+inline void runQueuedCalls()
+{
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
+    waitUntil([&reached] { return reached; });
+}
+
 // Whether the caller runs on the main thread (Qt's event loop).
 inline bool onMainThread()
 {

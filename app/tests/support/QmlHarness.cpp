@@ -12,12 +12,15 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace vintari::test {
 
@@ -112,6 +115,9 @@ Item {
     }
 }
 )";
+
+// The longest a view may keep animating.
+constexpr qint64 animationLimitMs = 10000;
 
 bool animating(QObject *object)
 {
@@ -245,18 +251,15 @@ QObject *QmlHarness::show(QQmlComponent &component, const QVariantMap &propertie
 
 void QmlHarness::settle()
 {
-    constexpr qint64 limitMs = 10000;
     QElapsedTimer elapsed;
     elapsed.start();
     // Two quiet looks in a row: an animation may start from a change that the first frame made.
     int quiet = 0;
     while (quiet < 2) {
         QTest::qWait(20);
-        const bool busy = (frame_ && anyAnimating(frame_)) || (root_ && anyAnimating(root_)) ||
-                          anyAnimating(window_.contentItem());
-        quiet = busy ? 0 : quiet + 1;
-        if (elapsed.elapsed() > limitMs) {
-            ADD_FAILURE() << "The view was still animating after " << limitMs << " ms";
+        quiet = animating() ? 0 : quiet + 1;
+        if (elapsed.elapsed() > animationLimitMs) {
+            ADD_FAILURE() << "The view was still animating after " << animationLimitMs << " ms";
             return;
         }
     }
@@ -267,6 +270,31 @@ void QmlHarness::settle()
     polish.start();
     while (QQuickTest::qIsPolishScheduled(&window_) && polish.elapsed() < 500)
         QTest::qWait(10);
+}
+
+bool QmlHarness::animating() const
+{
+    return (frame_ && anyAnimating(frame_)) || (root_ && anyAnimating(root_)) ||
+           anyAnimating(window_.contentItem());
+}
+
+bool QmlHarness::inSomeFrame(const std::function<bool()> &holds)
+{
+    bool held = holds();
+    const QMetaObject::Connection looking = QObject::connect(
+        &window_, &QQuickWindow::afterAnimating, &window_, [&] { held = held || holds(); },
+        Qt::DirectConnection);
+    // As in settle: an animation may start from a change that the first frame made.
+    int quiet = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!held && quiet < 2 && elapsed.elapsed() < animationLimitMs) {
+        window_.update();
+        QTest::qWait(5);
+        quiet = animating() ? 0 : quiet + 1;
+    }
+    QObject::disconnect(looking);
+    return held;
 }
 
 QQuickItem *QmlHarness::find(const QString &objectName) const
@@ -322,6 +350,32 @@ void QmlHarness::drag(QPoint from, QPoint by)
     for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(&window_, from + by * i / steps, 16);
     QTest::mouseRelease(&window_, Qt::LeftButton, {}, from + by, 16);
+}
+
+void QmlHarness::hold(QPoint at)
+{
+    // Everything under the point that can report a long press is listened to before the press: on a busy
+    // machine its timer may run out while the press itself is still being handled.
+    std::vector<std::pair<QQuickItem *, std::unique_ptr<QSignalSpy>>> listeners;
+    const std::function<void(QQuickItem *)> listen = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->contains(item->mapFromScene(at)) &&
+            item->metaObject()->indexOfSignal("pressAndHold(QQuickMouseEvent*)") >= 0)
+            listeners.emplace_back(
+                item, std::make_unique<QSignalSpy>(item, SIGNAL(pressAndHold(QQuickMouseEvent *))));
+        for (QQuickItem *child : item->childItems())
+            listen(child);
+    };
+    listen(window_.contentItem());
+    QTest::mousePress(&window_, Qt::LeftButton, {}, at);
+    const auto taker = std::find_if(listeners.begin(), listeners.end(), [&](const auto &listener) {
+        return listener.first == window_.mouseGrabberItem();
+    });
+    // Where nothing that answers a long press took the press, there is nothing to wait for.
+    if (taker != listeners.end() && taker->second->isEmpty() && !taker->second->wait(WINDOW_SYSTEM_WAIT_MS))
+        ADD_FAILURE() << "The long press at " << at.x() << ", " << at.y() << " was never reported";
+    QTest::mouseRelease(&window_, Qt::LeftButton, {}, at);
 }
 
 void QmlHarness::type(QQuickItem *item, const QString &text)

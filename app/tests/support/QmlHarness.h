@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -54,6 +55,11 @@ public:
 
     // Waits until the window has drawn a frame and no finite animation, transition or flick runs.
     void settle();
+    // Lets the window draw until `holds` answers true for a frame, and answers whether it did. It is asked
+    // as each frame is prepared, its animations advanced and its items laid out, so that no frame of an
+    // animation goes unseen however late the frames come; it may act on that frame. False once nothing
+    // animates any more.
+    bool inSomeFrame(const std::function<bool()> &holds);
 
     // The first item of that name in the window (popups included), shown or not; null when none is.
     [[nodiscard]] QQuickItem *find(const QString &objectName) const;
@@ -69,6 +75,9 @@ public:
 
     // A finger's drag with the mouse: a press at `from`, ten moves 16 ms apart along `by`, a release.
     void drag(QPoint from, QPoint by);
+    // A press at `at` held until the item that took it reports a long press, however late its timer runs
+    // out, then released; released at once when what took it answers no long press.
+    void hold(QPoint at);
 
     // Activates the window, gives the item the focus (none: the focused item keeps it) and types the text
     // into it, one key a character; "\n" is the return key.
@@ -91,6 +100,8 @@ public:
 
 private:
     QObject *show(QQmlComponent &component, const QVariantMap &properties);
+    // Whether a finite animation, transition or flick runs in the window.
+    [[nodiscard]] bool animating() const;
 
     Look look_;
     // Guarded by the handler's lock, as the handler appends from any thread; declared before the engine,

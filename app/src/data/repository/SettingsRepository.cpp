@@ -107,16 +107,6 @@ platform::Task<std::optional<QString>> SettingsRepository::getAutoSetupGroup()
     co_return dataStore.snapshot().get(AUTO_SETUP_GROUP);
 }
 
-platform::Task<bool> SettingsRepository::getShareAnalytics()
-{
-    co_return shareAnalyticsNow();
-}
-
-platform::Task<QString> SettingsRepository::getOrCreateAnonymousId()
-{
-    co_return anonymousIdOrNew();
-}
-
 bool SettingsRepository::shareAnalyticsNow()
 {
     return shareAnalyticsOf(dataStore.snapshot());

@@ -45,12 +45,11 @@ public:
     platform::Task<void> setShareAnalytics(bool enabled);
 
     platform::Task<std::optional<QString>> getAutoSetupGroup();
-    platform::Task<bool> getShareAnalytics();
-    // The stored id, or a new one stored first. Reading and writing happen in one transaction, so that
-    // two first callers at once both answer the one id that is stored.
-    platform::Task<QString> getOrCreateAnonymousId();
-    // The same two, answered at once on the calling thread, for a caller that must not wait.
+    // Whether the person lets usage be shared, answered at once on the calling thread.
     [[nodiscard]] bool shareAnalyticsNow();
+    // The stored id, or a new one stored first, answered at once on the calling thread. Reading and
+    // writing happen in one transaction, so that two first callers at once both answer the one id that
+    // is stored.
     [[nodiscard]] QString anonymousIdOrNew();
 
     // What the streams deliver for one snapshot of the store.

@@ -4,7 +4,6 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vintari;
@@ -80,11 +79,22 @@ TEST(DayPager, aSecondScrollRedirectsTheFirstAndPagesOutsideTheRangeEndOnTheNear
         QmlHarness harness({.language = c.language});
         ASSERT_NE(harness.loadText(pager), nullptr);
         QSignalSpy settled(harness.root(), SIGNAL(settledPageChanged()));
+        QQuickItem *list = harness.find(u"dayPagerList"_s);
+        const qreal start = list->property("contentX").toReal();
         QMetaObject::invokeMethod(harness.root(), "animateScrollToPage", Q_ARG(QVariant, c.first));
-        QTest::qWait(80);
-        EXPECT_EQ(intOf(harness, "settledPage"), 4990) << "settled while still scrolling";
-        EXPECT_TRUE(harness.root()->property("moving").toBool());
-        QMetaObject::invokeMethod(harness.root(), "animateScrollToPage", Q_ARG(QVariant, c.second));
+        // The second scroll comes in the first frame in which the first one has moved the pages.
+        int settledThen = -1;
+        bool movingThen = false;
+        ASSERT_TRUE(harness.inSomeFrame([&] {
+            if (list->property("contentX").toReal() == start)
+                return false;
+            settledThen = intOf(harness, "settledPage");
+            movingThen = harness.root()->property("moving").toBool();
+            QMetaObject::invokeMethod(harness.root(), "animateScrollToPage", Q_ARG(QVariant, c.second));
+            return true;
+        }));
+        EXPECT_EQ(settledThen, 4990) << "settled while still scrolling";
+        EXPECT_TRUE(movingThen);
         harness.settle();
         EXPECT_EQ(settled.size(), 1);
         EXPECT_EQ(intOf(harness, "settledPage"), c.settled);

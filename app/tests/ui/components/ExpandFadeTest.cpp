@@ -1,9 +1,7 @@
 // Content that grows in while fading in, and shrinks away while fading out.
 #include "QmlHarness.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vintari;
@@ -54,16 +52,11 @@ TEST(ExpandFade, growsAlongItsAxisWhileFadingInAndShrinksBackWhileFadingOut)
         const qreal full = c.horizontal ? 120 : 40;
         // Some frame between the start and the end shows the box part grown and part faded in.
         const auto seenMidway = [&] {
-            QElapsedTimer elapsed;
-            elapsed.start();
-            while (elapsed.elapsed() < 5000) {
+            return harness.inSomeFrame([&] {
                 const qreal at = along(harness.geometry(u"after"_s));
                 const qreal opacity = harness.opacity(u"box"_s);
-                if (at > 5 && at < full - 5 && opacity > 0 && opacity < 1)
-                    return true;
-                QTest::qWait(5);
-            }
-            return false;
+                return at > 5 && at < full - 5 && opacity > 0 && opacity < 1;
+            });
         };
         fade->setProperty("shown", true);
         EXPECT_TRUE(seenMidway());
@@ -87,9 +80,14 @@ TEST(ExpandFade, revealsTheStartOfItsContentFirstInBothReadingDirections)
         ASSERT_NE(harness.loadText(expanding("Qt.Horizontal", "Row")), nullptr);
         QObject *fade = harness.root()->property("fade").value<QObject *>();
         fade->setProperty("shown", true);
-        QTest::qWait(100);
-        const QRectF box = harness.geometry(u"box"_s);
-        const QRectF shownPart = harness.geometry(u"fade"_s);
+        // A frame in which the box is partly revealed.
+        QRectF box;
+        QRectF shownPart;
+        ASSERT_TRUE(harness.inSomeFrame([&] {
+            box = harness.geometry(u"box"_s);
+            shownPart = harness.geometry(u"fade"_s);
+            return shownPart.width() > 5 && shownPart.width() < box.width() - 5;
+        }));
         if (language == AppLanguage::AR)
             EXPECT_EQ(box.right(), shownPart.right());
         else

@@ -112,10 +112,11 @@ TEST(PillSegments, showsTheThumbUnderTheSelectedCellAtOnceThenSlidesItToANewSele
     EXPECT_EQ(colorOf(textNamed(harness, u"Tue"_s)), scheme.onSurface);
     EXPECT_EQ(colorOf(textNamed(harness, u"Mon"_s)), scheme.onSurfaceVariant);
 
-    harness.root()->setProperty("selected", 2);
-    QTest::qWait(60);
+    const qreal tueX = centreX(textNamed(harness, u"Tue"_s));
     const qreal wedX = centreX(textNamed(harness, u"Wed"_s));
-    EXPECT_LT(centreX(thumb), wedX - 10) << "the thumb jumps instead of sliding";
+    harness.root()->setProperty("selected", 2);
+    EXPECT_TRUE(harness.inSomeFrame([&] { return centreX(thumb) > tueX + 10 && centreX(thumb) < wedX - 10; }))
+        << "the thumb jumps instead of sliding";
     harness.settle();
     EXPECT_NEAR(centreX(thumb), wedX, 1);
     EXPECT_EQ(colorOf(textNamed(harness, u"Wed"_s)), scheme.onSurface);

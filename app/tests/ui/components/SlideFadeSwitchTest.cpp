@@ -3,7 +3,6 @@
 #include "QmlHarness.h"
 
 #include <QQuickItem>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vintari;
@@ -47,15 +46,27 @@ TEST(SlideFadeSwitch, theNewContentEntersFromTheSideOfItsKeyWhileTheOldLeavesThe
         EXPECT_EQ(harness.opacity(u"week 2026-03-02"_s), 1.0);
 
         harness.root()->setProperty("key", key);
-        QTest::qWait(60);
-        const qreal entering = harness.geometry(u"week "_s + key).left();
-        const qreal leaving = harness.geometry(u"week 2026-03-02"_s).left();
+        // A frame in the middle of the switch: the new content on its way in.
+        qreal entering = 0;
+        qreal leaving = 0;
+        qreal newOpacity = 0;
+        qreal oldOpacity = 0;
+        ASSERT_TRUE(harness.inSomeFrame([&] {
+            if (!harness.find(u"week "_s + key))
+                return false;
+            newOpacity = harness.opacity(u"week "_s + key);
+            if (newOpacity <= 0 || newOpacity >= 1)
+                return false;
+            entering = harness.geometry(u"week "_s + key).left();
+            leaving = harness.geometry(u"week 2026-03-02"_s).left();
+            oldOpacity = harness.opacity(u"week 2026-03-02"_s);
+            return true;
+        }));
         EXPECT_EQ(entering > 0, c.fromRight) << entering;
         EXPECT_EQ(leaving < 0, c.fromRight) << leaving;
         EXPECT_NE(entering, 0);
-        EXPECT_LT(harness.opacity(u"week "_s + key), 1.0);
         // The old content fades out in half the time the new one fades in.
-        EXPECT_LT(harness.opacity(u"week 2026-03-02"_s), 1.0 - harness.opacity(u"week "_s + key));
+        EXPECT_LT(oldOpacity, 1.0 - newOpacity);
 
         harness.settle();
         EXPECT_EQ(harness.geometry(u"week "_s + key).left(), 0);

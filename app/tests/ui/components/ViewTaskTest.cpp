@@ -1,5 +1,6 @@
 // A view's task runs with the key the view gives, starts again when the key changes and ends with the
 // view, as a person's screen leaving would end it.
+#include "AsyncTestSupport.h"
 #include "QmlHarness.h"
 
 #include "platform/async/Timers.h"
@@ -7,7 +8,6 @@
 #include "ui/components/ViewTask.h"
 
 #include <QQmlEngine>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -60,14 +60,14 @@ TEST(ViewTask, runsWithTheViewsKeyRestartsOnAChangeAndEndsWithTheView)
     WaitingTask::catches = 0;
     QmlHarness harness;
     ASSERT_NE(harness.loadText(view), nullptr);
-    QTest::qWait(20);
+    runQueuedCalls();
     EXPECT_EQ(WaitingTask::keys, QStringList{u"Физика"_s}) << "the first run must see the view's key";
     EXPECT_EQ(Counted::alive(), 1);
 
     harness.root()->setProperty("subject", u"Химия"_s);
-    QTest::qWait(20);
+    runQueuedCalls();
     harness.root()->setProperty("subject", u"Химия"_s);
-    QTest::qWait(20);
+    runQueuedCalls();
     EXPECT_EQ(WaitingTask::keys, (QStringList{u"Физика"_s, u"Химия"_s}));
     EXPECT_EQ(WaitingTask::catches, 1) << "the first task is cancelled at its suspension point";
     EXPECT_EQ(Counted::alive(), 1);
@@ -87,12 +87,12 @@ TEST(ViewTask, aCppOwnerGivesTheWorkAndStartsIt)
             co_return;
         });
         task.setKey(7);
-        QTest::qWait(20);
+        runQueuedCalls();
         EXPECT_TRUE(seen.isEmpty()) << "nothing runs before the owner starts it";
         task.start();
-        QTest::qWait(20);
+        runQueuedCalls();
         task.setKey(30);
-        QTest::qWait(20);
+        runQueuedCalls();
     }
     EXPECT_EQ(seen, (QStringList{u"7"_s, u"30"_s}));
 }

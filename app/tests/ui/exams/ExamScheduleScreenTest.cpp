@@ -240,18 +240,20 @@ TEST_F(ExamScheduleScreenTest, ARefreshLeavesTheListWhereThePersonScrolledIt)
     ASSERT_LT(before, area.bottom()) << "the sixth card shows after the scroll";
     ASSERT_FALSE(list->property("atYBeginning").toBool());
 
-    // The site refuses, the backend answers after a while: the same exams, one of them moved to
-    // another room.
+    // The site refuses, the backend answers once the list has been looked at while loading: the same
+    // exams, one of them moved to another room.
     QList<Exam> moved = many;
     moved[0].room = u"ауд. 305"_s;
     site().setFault({.prefix = u"/tplan/"_s, .status = 500});
-    site().setFault({.prefix = u"/api/groups/1203/exams"_s, .delayMs = 1000,
+    site().setFault({.prefix = u"/api/groups/1203/exams"_s, .held = true,
                      .body = repoJson.encode(ExamScheduleState{ExamScheduleState::Ready{moved}}).toUtf8()});
     tap(u"examRefresh"_s);
     waitUntil([&] { return holder->isLoading().value(); });
     harness->settle();
     ASSERT_NE(harness->find(u"examCard5"_s), nullptr);
     EXPECT_NEAR(shownTop(), before, 1) << "while loading";
+    waitUntil([&] { return !site().requests(u"GET"_s, u"/api/groups/1203/exams"_s).isEmpty(); });
+    site().release();
     waitUntil([&] { return !holder->isLoading().value(); });
     harness->settle();
     ASSERT_NE(harness->find(u"examCard5"_s), nullptr);

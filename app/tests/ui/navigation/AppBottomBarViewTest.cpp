@@ -90,12 +90,16 @@ protected:
         return drawableId(tab, filled ? u"tabIconSelected"_s : u"tabIcon"_s);
     }
 
-    void press(const QString &tab, int holdMs)
+    void tap(const QString &tab) { touch(tab, false); }
+    // A press held until it is reported as a long press.
+    void hold(const QString &tab) { touch(tab, true); }
+    void touch(const QString &tab, bool held)
     {
         const QPoint at = harness->geometry(tab).center().toPoint();
-        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
-        QTest::qWait(holdMs);
-        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        if (held)
+            harness->hold(at);
+        else
+            QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, at);
         QTest::mouseMove(&harness->window(), QPoint(1, 1));
         harness->settle();
     }
@@ -184,7 +188,7 @@ TEST_F(AppBottomBarViewTest, ATapSelectsItsTabEvenWhenCurrent)
     view->setProperty("current", int(AppTab::MENU));
     harness->settle();
     for (const QString &tab : {u"menuTab"_s, u"scheduleTab"_s, u"navigatorTab"_s, u"centerTab"_s, u"menuTab"_s})
-        press(tab, 0);
+        tap(tab);
     EXPECT_EQ(selections(), (QVariantList{3, 0, 1, 2, 3}));
     EXPECT_EQ(view->property("longPresses").toInt(), 0);
 }
@@ -195,12 +199,12 @@ TEST_F(AppBottomBarViewTest, OnlyTheCentreTabAnswersALongPressWithHapticsAndTheC
     ios::testing::Recorder recorder;
     show({}, true);
     for (const QString &tab : {u"scheduleTab"_s, u"navigatorTab"_s, u"menuTab"_s})
-        press(tab, 400);
+        hold(tab);
     EXPECT_TRUE(recorder.impacts().isEmpty());
     EXPECT_EQ(view->property("longPresses").toInt(), 0);
     EXPECT_TRUE(selections().isEmpty());
 
-    press(u"centerTab"_s, 400);
+    hold(u"centerTab"_s);
     EXPECT_EQ(recorder.impacts().size(), 1);
     EXPECT_EQ(view->property("longPresses").toInt(), 1);
     EXPECT_TRUE(selections().isEmpty());

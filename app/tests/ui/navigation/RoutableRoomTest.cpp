@@ -3,11 +3,11 @@
 
 #include "app/tests/di/ContainerFixture.h"
 
-#include "platform/async/Timers.h"
-
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vintari {
 namespace {
@@ -60,19 +60,24 @@ TEST_F(RoutableRoomTest, TheTargetAppearsWhenTheNavigatorAnswersThatItKnowsTheFi
 
 TEST_F(RoutableRoomTest, AFailedLookupLeavesNoTargetAndALaterRoomAsksAgain)
 {
-    site().setFault({.prefix = knownPath, .status = 500});
-    {
-        RoutableRoom room;
-        room.setRoom(u"ауд. 101"_s);
-        waitUntil([&] { return knownRequests() == 1; });
-        // The failure reaches the container a moment after the site has answered.
-        test::runTask([]() -> platform::Task<void> { co_await platform::delay(std::chrono::milliseconds(200)); }());
-        EXPECT_EQ(room.target(), QString());
-    }
+    // Every lookup is held until released, and fails while the fault stands.
+    site().setFault({.prefix = knownPath, .status = 500, .held = true});
+    RoutableRoom room;
+    room.setRoom(u"ауд. 101"_s);
+    waitUntil([&] { return knownRequests() == 1; });
+    site().release();
+    // The room is asked again only once the failure has reached the container: a later screen's room asks
+    // until it goes out, and its answer waits.
+    std::optional<RoutableRoom> later;
+    waitUntil([&] {
+        later.emplace();
+        later->setRoom(u"ауд. 101"_s);
+        return knownRequests() == 2;
+    });
+    EXPECT_EQ(room.target(), QString());
     site().clearFaults();
-    RoutableRoom later;
-    later.setRoom(u"ауд. 101"_s);
-    waitUntil([&] { return !later.target().isEmpty(); });
+    site().release();
+    waitUntil([&] { return !later->target().isEmpty(); });
     EXPECT_EQ(knownRequests(), 2);
 }
 

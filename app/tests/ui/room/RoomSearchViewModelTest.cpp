@@ -88,7 +88,7 @@ TEST_F(RoomSearchViewModelTest, TypingAskTheBackendOnceForTheQueryThatRested)
     const auto search = open();
     for (const QString &typed : {u"2"_s, u"20"_s, u"205"_s})
         search->onQueryChanged(typed);
-    settle(std::chrono::milliseconds(700));
+    waitUntil([&] { return searchedFor().contains(u"q=205"_s); });
     EXPECT_EQ(searchedFor(), QStringList{u"q=205"_s});
 
     // Blank and white-space queries ask nothing; a query of hyphens does.
@@ -98,7 +98,7 @@ TEST_F(RoomSearchViewModelTest, TypingAskTheBackendOnceForTheQueryThatRested)
     settle();
     EXPECT_TRUE(searchedFor().isEmpty());
     search->onQueryChanged(u"-"_s);
-    settle();
+    waitUntil([&] { return !searchedFor().isEmpty(); });
     EXPECT_EQ(searchedFor(), QStringList{u"q=-"_s});
 }
 
@@ -119,8 +119,8 @@ TEST_F(RoomSearchViewModelTest, TheBackendAnswerReplacesTheListWithOwnRoomsFirst
     // A failed search keeps the local matches.
     answer("{"_ba);
     search->onQueryChanged(u"120"_s);
-    settle(std::chrono::milliseconds(600));
-    EXPECT_EQ(searchedFor().size(), 3);
+    waitUntil([&] { return searchedFor().size() == 3; });
+    settle();
     EXPECT_EQ(roomNames(search->rooms().value()), QStringList{u"120"_s});
 }
 

@@ -245,9 +245,7 @@ TEST(LessonCardView, ATapAndALongPressOpenTheDetailsOnceEachOnlyWhenGivenAndTheR
         QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
         harness.settle();
         EXPECT_EQ(harness.root()->property("opened").toInt(), withDetails ? 1 : 0);
-        QTest::mousePress(&harness.window(), Qt::LeftButton, {}, at);
-        QTest::qWait(400);
-        QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, at);
+        harness.hold(at);
         harness.settle();
         EXPECT_EQ(harness.root()->property("opened").toInt(), withDetails ? 2 : 0);
         EXPECT_EQ(recorder.impacts().size(), withDetails ? 1 : 0);

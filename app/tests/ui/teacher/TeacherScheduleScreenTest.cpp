@@ -58,7 +58,7 @@ protected:
             properties.insert(u"onOpenRoute"_s,
                               QVariant::fromValue(harness->engine().evaluate(u"(function (room) {})"_s)));
         ASSERT_NE(harness->load(u"ui/teacher/TeacherScheduleScreen.qml"_s, properties), nullptr);
-        settle(std::chrono::milliseconds(50));
+        test::runQueuedCalls();
         waitUntil([&] { return !timetable->isLoading().value(); });
         harness->settle();
     }

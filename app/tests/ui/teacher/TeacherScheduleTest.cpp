@@ -29,7 +29,7 @@ protected:
             container->teacherRepository(), container->zaochRepository(), container->favoriteTeacherRepository(),
             displayName, id, name, key, WeekType::NUMERATOR, container->clock());
         // The load starts on the next turn of the event loop.
-        settle(std::chrono::milliseconds(50));
+        test::runQueuedCalls();
         waitUntil([&] { return !timetable->isLoading().value(); });
         return timetable;
     }
