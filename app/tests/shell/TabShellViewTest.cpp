@@ -63,7 +63,7 @@ TEST_F(TabShellViewTest, TheLaunchReportGoesOutOnceTheFirstFrameIsOnScreen)
             firstFrameAt.compare_exchange_strong(none, container->clock().nowMillis());
         },
         Qt::DirectConnection);
-    ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
+    ASSERT_NE(harness->load(u"shell/App.qml"_s), nullptr);
     test::waitUntil([&] { return !launchReports().empty(); });
     ASSERT_GT(firstFrameAt.load(), 0);
     EXPECT_GE(launchReports().at(0).at("ts").get<qint64>(), firstFrameAt.load())
