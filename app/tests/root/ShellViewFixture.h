@@ -13,6 +13,7 @@
 #include "ui/navigation/WebViewHolder.h"
 #include "ui/strings/LocalStrings.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <functional>
@@ -38,6 +39,8 @@ protected:
     void showApp(AppLanguage language = AppLanguage::RU)
     {
         harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = language, .themed = false});
+        // As in the application's window: what QML makes asynchronously is made between frames.
+        harness->engine().setIncubationController(harness->window().incubationController());
         ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
         model = harness->root()->findChild<TabShellModel *>();
         ASSERT_NE(model, nullptr);
