@@ -155,6 +155,25 @@ TEST_F(ScheduleInShellTest, ALanguageChangeKeepsTodayOnScreenAndTheStripStillMov
     }
 }
 
+TEST_F(ScheduleInShellTest, ALanguageChangeKeepsTheDayReachedWithTheDatePicker)
+{
+    const QDate today = veltToday();
+    constexpr int DAYS_ON = 152;
+    follow();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    goToTypedDate(today.addDays(DAYS_ON).toString(u"dd.MM.yyyy"_s));
+    waitForDay(TODAY_PAGE + DAYS_ON);
+    // Russian to English keeps the direction, English to Arabic and Arabic to Russian turn it.
+    for (const int language : {1, 2, 0}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(language);
+        waitForDay(TODAY_PAGE + DAYS_ON);
+        EXPECT_TRUE(topPageHas(u"todayButton"_s));
+    }
+}
+
 TEST_F(ScheduleInShellTest, APagerMadeAgainShowsTodayFromItsFirstFrame)
 {
     follow();
