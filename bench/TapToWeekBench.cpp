@@ -6,9 +6,9 @@
 #include "bench/startup/FirstPage.h"
 #include "DemoSite.h"
 #include "DemoSiteFixture.h"
-#include "PlatformValues.h"
 #include "QmlHarness.h"
 #include "di/AppDependencies.h"
+#include "glue/PlatformValues.h"
 #include "platform/ios/foundation/Sandbox.h"
 
 #include <benchmark/benchmark.h>
@@ -55,7 +55,7 @@ public:
         container = std::make_unique<AppDependencies>(config);
         AppDependencies::install(container.get());
         harness = std::make_unique<test::QmlHarness>(test::QmlHarness::Look{.themed = false});
-        harness->load(u"App.qml"_s);
+        harness->load(u"shell/App.qml"_s);
         test::waitUntil([&] { return findItem(harness->window().contentItem(), u"subjectItem"_s, true); });
         QQuickItem *field = harness->find(u"searchField"_s);
         QMetaObject::invokeMethod(field, "selectAll");

@@ -110,20 +110,28 @@ namespace detail {
 PageIndex::PageIndex(const GumboNode *document)
 {
     CollapsedText text;
-    // Elements entered since the last text: whether each begins with a space depends on that text.
-    std::vector<Entry *> awaitingText;
-    auto addText = [&](bool spaceFirst) {
-        for (Entry *entry : awaitingText)
-            entry->leadingSpace = text.inSpace() && spaceFirst;
-        awaitingText.clear();
-    };
-
     struct Level {
         const GumboNode *element;
         Entry *entry;
         unsigned int next;
     };
     std::vector<Level> open;
+    // Elements entered since the last text: whether each begins with a space depends on that text.
+    std::vector<Entry *> awaitingText;
+    // Elements closed inside a run of white space since the last text: whether white space follows
+    // them, and where, depends on that text.
+    std::vector<Entry *> closedInSpace;
+    auto addText = [&](bool spaceFirst) {
+        for (Entry *entry : awaitingText)
+            entry->leadingSpace = text.inSpace() && spaceFirst;
+        awaitingText.clear();
+        if (spaceFirst && !open.empty()) {
+            for (Entry *entry : closedInSpace)
+                entry->spaceAfterIn = open.back().entry->span.position;
+        }
+        closedInSpace.clear();
+    };
+
     int hiddenDepth = 0; // open scripts and styles, whose text is no element's text
     auto enter = [&](const GumboNode *element) {
         const bool hidden =
@@ -161,6 +169,8 @@ PageIndex::PageIndex(const GumboNode *document)
                     awaitingText.pop_back();
                 if (!entry.inText)
                     --hiddenDepth;
+                else if (text.inSpace())
+                    closedInSpace.push_back(&entry);
                 open.pop_back();
                 continue;
             }
@@ -211,6 +221,14 @@ std::optional<QString> PageIndex::textOf(const GumboNode *element,
         from = std::max(from, gap.textEnd);
         // Past everything below the gap: what lies inside it is left out with it.
         at = std::lower_bound(at, leftOut.end(), gap.span.end);
+        // White space after the gap went into the space its text ends with. It is the element's, and
+        // kept, when it came inside the element before the next gap began; once that gap has begun, it
+        // is that gap's own, or comes after it.
+        const std::uint32_t space = gap.spaceAfterIn;
+        const bool inNextGap = at != leftOut.end() && *at < entry.span.end && space >= *at;
+        if (space >= entry.span.position && space < entry.span.end && !inNextGap &&
+            (kept.empty() || kept.back() != ' '))
+            kept.push_back(' ');
     }
     keep(from, entry.textEnd);
     QString text = QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));

@@ -8,6 +8,7 @@
 #include <gumbo.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -128,6 +129,8 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t noElement = std::numeric_limits<std::uint32_t>::max();
+
     struct Entry {
         Span span;
         // The element's slice of text_, and whether its text begins with a space that text_ holds
@@ -136,6 +139,10 @@ private:
         std::uint32_t textEnd = 0;
         bool leadingSpace = false;
         bool inText = true;
+        // When the element's text ends inside a run of white space that white space after the element
+        // continues (and text_ holds as the one space before the element's end), the position of the
+        // innermost element open when that white space came; noElement otherwise.
+        std::uint32_t spaceAfterIn = noElement;
     };
 
     std::vector<const GumboNode *> elements_;

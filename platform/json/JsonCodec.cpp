@@ -146,16 +146,31 @@ bool isNumberChar(char c)
     return isNumberStart(c) || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether the token at `at` stands where an object's key belongs: first in the object, or after a comma.
+bool standsAtKey(const QByteArray &text, qsizetype at)
+{
+    while (at > 0 && isJsonSpace(text[at - 1]))
+        --at;
+    return at > 0 && (text[at - 1] == '{' || text[at - 1] == ',');
+}
+
 // Walks the text's tokens outside strings, without recursion: fails text nested too deeply and, when
 // asked, quotes each well-formed number that no double holds, or every well-formed number. Anything
-// else malformed is left for the parser to report.
+// else malformed is left for the parser to report, a number where an object's key belongs too: quoted,
+// it would make a key of it.
 QByteArray screened(const QByteArray &text, Numbers numbers)
 {
     static const QRegularExpression numberForm(
         QStringLiteral("^-?(?:0|[1-9][0-9]*)(?:\\.[0-9]+)?(?:[eE][+-]?[0-9]+)?$"));
     QByteArray out;
     qsizetype copiedUpTo = 0;
-    int depth = 0;
+    // Whether each open array or object is an object, innermost last.
+    std::vector<bool> objects;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char c = text[at];
         if (c == '"') {
@@ -164,17 +179,20 @@ QByteArray screened(const QByteArray &text, Numbers numbers)
                     ++at;
             }
         } else if (c == '[' || c == '{') {
-            if (++depth > maxNestingDepth)
+            if (objects.size() == static_cast<std::size_t>(maxNestingDepth))
                 throw JsonDecodingError("malformed JSON: nested deeper than " +
                                         std::to_string(maxNestingDepth) + " levels");
+            objects.push_back(c == '{');
         } else if (c == ']' || c == '}') {
-            --depth;
+            if (!objects.empty())
+                objects.pop_back();
         } else if (numbers != Numbers::Parsed && isNumberStart(c)) {
             qsizetype end = at + 1;
             while (end < text.size() && isNumberChar(text[end]))
                 ++end;
             const QByteArray number = text.sliced(at, end - at);
-            if (numberForm.match(QString::fromLatin1(number)).hasMatch() &&
+            const bool key = !objects.empty() && objects.back() && standsAtKey(text, at);
+            if (!key && numberForm.match(QString::fromLatin1(number)).hasMatch() &&
                 (numbers == Numbers::AsWritten ||
                  Json::parse(number.toStdString(), nullptr, false).is_discarded())) {
                 out += text.sliced(copiedUpTo, at - copiedUpTo) + '"' + number + '"';

@@ -309,6 +309,34 @@ TEST(HtmlElement, TextOutsideTablesLeavesOutTheTablesBelowAndCollapsesAcrossTheG
     EXPECT_EQ(Element().textOutsideTables(), QString());
 }
 
+// White space after a nested table that a run inside the table began: the table's text ends with the
+// run's one space, yet the white space after the table is the cell's own.
+TEST(HtmlElement, TextOutsideTablesKeepsTheWhiteSpaceThatGoesOnAfterATable)
+{
+    const QString inner = QStringLiteral("<table><tr><td>a </td></tr></table>");
+    const std::pair<QString, QString> cases[] = {
+        {"x" + inner + " y", "x y"},
+        {"x" + inner + "y", "xy"},
+        {"x" + inner + "<br>y", "x y"},
+        {"x" + inner + "<span>&nbsp;y</span>", "x y"},
+        {inner + " y", " y"},
+        {"x " + inner + " y", "x y"},
+        {"x" + inner + "<table><tr><td> b</td></tr></table>y", "xy"},
+        {"x" + inner + "<table></table> y", "x y"},
+        {"x<table><tr><td>a" + inner + " </td></tr></table>y", "xy"},
+        {"x" + inner + "</td><td> y", "x"},
+    };
+    for (const auto &[cell, expected] : cases) {
+        SCOPED_TRACE(cell.toStdString());
+        const Document document = Document::parse("<table><tr><td id=t>" + cell + "</td></tr></table>");
+        EXPECT_EQ(document.selectFirst(u"#t").textOutsideTables(), expected);
+    }
+    // A cell of a nested table keeps the white space that follows a table nested in it in turn.
+    const Document document = Document::parse("<table><tr><td>x<table><tr><td id=t>a" + inner +
+                                              " </td></tr></table>y</td></tr></table>");
+    EXPECT_EQ(document.selectFirst(u"#t").textOutsideTables(), QStringLiteral("a "));
+}
+
 TEST(HtmlElement, ChildrenAreTheChildElementsWithLowerCaseTagNames)
 {
     const Document document =

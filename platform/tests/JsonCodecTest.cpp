@@ -360,9 +360,35 @@ TEST(JsonCodec, everyNumberKeptAsWrittenReadsAsItsOwnText)
               (QStringList{"-0", "1.50", "1E5", "1e400", "-1e-400", "12", "12", "true", "null", "<none>"}));
     EXPECT_EQ(kept.at("a").back().dump(), R"({"b":["0.0"]})");
     EXPECT_EQ(primitiveText(parseUtf8("[-0]").at(0)), QStringLiteral("0"));
-    // Still strict JSON: what no JSON number is fails as before.
-    for (const char *malformed : {"[01]", "[-]", "[1.]", "[.5]", "[+1]", "[1e]", "[1 2]", "[1-2]", "[NaN]"})
-        EXPECT_THROW(parseUtf8(malformed, Numbers::AsWritten), JsonDecodingError) << malformed;
+}
+
+TEST(JsonCodec, textThatIsNoJsonFailsWhateverTheNumbers)
+{
+    // What no JSON number is, then a number where an object's key belongs, which quoting would make a key.
+    const char *texts[] = {"[01]",
+                           "[-]",
+                           "[1.]",
+                           "[.5]",
+                           "[+1]",
+                           "[1e]",
+                           "[1 2]",
+                           "[1-2]",
+                           "[NaN]",
+                           "{1:2}",
+                           "{1e400:2}",
+                           "{ \n\t-1 :2}",
+                           R"({"aaData":["ч"],7:0})",
+                           R"([{"kafedra":"x",1:2}])",
+                           "[{1:2}]",
+                           R"({"a":{"b":[1,{"c":2}],3:4}})",
+                           R"({"a":[1] , 2:3})"};
+    for (const Numbers numbers : {Numbers::Parsed, Numbers::HugeAsWritten, Numbers::AsWritten}) {
+        for (const char *text : texts)
+            EXPECT_THROW(parseUtf8(text, numbers), JsonDecodingError) << text << " " << int(numbers);
+    }
+    // Where a value stands, a number after a key, in an array or after a closed object is kept as written.
+    EXPECT_EQ(parseUtf8(R"({"a":1,"b":[2,{"c":3},4], "d" : 5})", Numbers::AsWritten).dump(),
+              R"({"a":"1","b":["2",{"c":"3"},"4"],"d":"5"})");
 }
 
 TEST(JsonCodec, datesOutsideFourDigitYearsTakeTheExpandedForm)

@@ -17,6 +17,10 @@ Rectangle {
 
     readonly property bool focused: lessonIndex === entry.focus
     readonly property bool past: lessonIndex < entry.focus
+    // The width beside the time column, from the row's own width: the layouts inside never size the row,
+    // so this does not move while they place their items. Never negative: a layout reads a negative
+    // preferred width as none and would give the room its whole text before the row has its width.
+    readonly property real lineWidth: Math.max(0, width - 2 * 8 - 44 - 8)
 
     objectName: "row" + lessonIndex
     implicitHeight: content.implicitHeight + 10
@@ -33,7 +37,10 @@ Rectangle {
         anchors.bottomMargin: 5
         spacing: 8
 
+        // 44 wide whatever the time's text and the subject beside it: the subjects of all rows line up.
         ColumnLayout {
+            Layout.fillWidth: false
+            Layout.minimumWidth: 44
             Layout.preferredWidth: 44
             Layout.maximumWidth: 44
             Layout.alignment: Qt.AlignTop
@@ -89,7 +96,7 @@ Rectangle {
                     Layout.minimumWidth: 0
                     Layout.maximumWidth: implicitWidth
                     Layout.preferredWidth: row.focused || row.lesson.teacher === ""
-                                           ? implicitWidth : Math.min(implicitWidth, parent.width * 2 / 3)
+                                           ? implicitWidth : Math.min(implicitWidth, row.lineWidth * 2 / 3)
                     text: row.lesson.room
                     font: WidgetRules.font("caption", true)
                     color: row.past ? row.colors.muted : row.colors.room

@@ -12,9 +12,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QLocalSocket>
 #include <QMetaProperty>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -396,6 +397,85 @@ TEST_F(WidgetView, LongRoomsNamesAndTitlesStayInsideTheWidgetAndLeaveTheStatusWh
                         << name << " " << vintari::test::drawn_bounds_detail::describe(rect).toStdString();
                 }
             }
+        }
+    }
+}
+
+// The time column is 44 wide whatever the time's text and the subject beside it: the subjects line up.
+TEST_F(WidgetView, LargeRowsStartTheirSubjectsAtOneDistanceFromTheirEdge)
+{
+    const qint64 at = now.toMSecsSinceEpoch();
+    json entry = ongoingEntry();
+    entry["lessons"] = {
+        lesson(QStringLiteral("8:00–9:30"), at - 70 * minute, at + 20 * minute,
+               QStringLiteral(
+                   "Методология научно-исследовательской деятельности в области информационных технологий")),
+        lesson(QStringLiteral("10:10–11:40"), at + 60 * minute, at + 150 * minute, QStringLiteral("ИЯ")),
+        lesson(QStringLiteral("13:00–14:30"), at + 230 * minute, at + 320 * minute),
+    };
+    write(snapshotWith(entry));
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        const auto scene = draw(WidgetFamily::systemLarge, false, direction);
+        ASSERT_FALSE(scene->grab().isNull()) << "drawn, its layouts settled";
+        for (int index = 0; index < 3; ++index) {
+            SCOPED_TRACE(index);
+            QQuickItem *row = findVisibleItem(scene->view(), QStringLiteral("row%1").arg(index));
+            ASSERT_NE(row, nullptr);
+            QQuickItem *subject = findVisibleItem(row, QStringLiteral("rowSubject"));
+            ASSERT_NE(subject, nullptr);
+            const QRectF drawn =
+                subject->mapRectToItem(row, QRectF(0, 0, subject->width(), subject->height()));
+            // The row's padding of 8, the time column, the spacing of 8.
+            EXPECT_DOUBLE_EQ(direction == Qt::LeftToRight ? drawn.left() : row->width() - drawn.right(),
+                             8 + 44 + 8);
+        }
+    }
+}
+
+// Beside the room, the teacher keeps a third of the line: a long one beside a long room still shows its
+// first letters, never a lone ellipsis; a short room and a short teacher both show whole.
+TEST_F(WidgetView, LargeRowsShowTheTeacherBesideTheRoomWithItsFirstLettersAtLeast)
+{
+    const std::string longRoom = "ауд. 2-207, ауд. 2-301 (корпус Б, третий этаж, левое крыло)";
+    const std::string longTeacher = "Константинопольский-Новосельцев Александр Владимирович";
+    const struct {
+        std::string room;
+        std::string teacher;
+        bool roomWhole;
+        bool teacherWhole;
+    } cases[] = {
+        {longRoom, longTeacher, false, false},
+        {longRoom, "Соколов А. В.", false, true},
+        {"Б-112", "Ли", true, true},
+    };
+    const qint64 at = now.toMSecsSinceEpoch();
+    json entry = ongoingEntry();
+    entry["lessons"] = {lesson(QStringLiteral("08:50–09:30"), at - 20 * minute, at + 20 * minute)};
+    for (const auto &c : cases) {
+        json next = lesson(QStringLiteral("13:00–14:30"), at + 230 * minute, at + 320 * minute);
+        next["room"] = c.room;
+        next["teacher"] = c.teacher;
+        entry["lessons"].push_back(next);
+    }
+    write(snapshotWith(entry));
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const auto scene = draw(WidgetFamily::systemLarge, false, direction);
+        ASSERT_FALSE(scene->grab().isNull()) << "drawn, its layouts settled";
+        for (int index = 1; index <= 3; ++index) {
+            const auto &c = cases[index - 1];
+            SCOPED_TRACE(c.room + " | " + c.teacher +
+                         (direction == Qt::RightToLeft ? " | right to left" : ""));
+            QQuickItem *row = findVisibleItem(scene->view(), QStringLiteral("row%1").arg(index));
+            ASSERT_NE(row, nullptr);
+            QQuickItem *room = findVisibleItem(row, QStringLiteral("rowRoom"));
+            QQuickItem *teacher = findVisibleItem(row, QStringLiteral("rowTeacher"));
+            ASSERT_TRUE(room && teacher);
+            EXPECT_EQ(room->property("truncated").toBool(), !c.roomWhole) << room->width();
+            EXPECT_EQ(teacher->property("truncated").toBool(), !c.teacherWhole) << teacher->width();
+            const QFontMetricsF metrics(teacher->property("font").value<QFont>());
+            const QString teacherText = QString::fromStdString(c.teacher);
+            EXPECT_GE(teacher->width(), metrics.horizontalAdvance(teacherText.left(3) + QChar(0x2026)));
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "di/AppDependencies.h"
 
-#include "Platform.h"
 #include "build_settings.h"
 #include "data/analytics/AnalyticsClient.h"
 #include "data/network/ReserveApi.h"
@@ -16,6 +15,7 @@
 #include "data/repository/ZaochRepository.h"
 #include "di/BackendLookups.h"
 #include "di/NavRooms.h"
+#include "glue/Platform.h"
 #include "platform/async/Scope.h"
 #include "platform/http/HttpClient.h"
 #include "platform/prefs/PreferencesStore.h"

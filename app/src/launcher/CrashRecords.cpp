@@ -1,8 +1,8 @@
 #include "launcher/CrashRecords.h"
 
-#include "PlatformValues.h"
 #include "data/analytics/AnalyticsClient.h"
 #include "di/AppDependencies.h"
+#include "glue/PlatformValues.h"
 #include "platform/ios/foundation/NSException.h"
 #include "platform/ios/foundation/NSFileManager.h"
 #include "platform/ios/foundation/NSString.h"

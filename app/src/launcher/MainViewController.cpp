@@ -20,7 +20,7 @@ std::shared_ptr<ios::UIViewController> MainViewController()
     struct PendingView {
         std::unique_ptr<QQmlEngine> engine = createQmlEngine();
         std::unique_ptr<QQmlComponent> root = std::make_unique<QQmlComponent>(
-            engine.get(), qmlFileUrl(QStringLiteral("Root.qml")), QQmlComponent::Asynchronous);
+            engine.get(), qmlFileUrl(QStringLiteral("shell/Root.qml")), QQmlComponent::Asynchronous);
     };
     auto pending = std::make_shared<PendingView>();
     ios::beginSharedGraphicsContext();

@@ -11,7 +11,7 @@ class QQmlEngine;
 
 namespace vintari {
 
-// A QML file of the module by its path under the sources: "App.qml", "ui/theme/VintariTheme.qml".
+// A QML file of the module by its path under the sources: "shell/App.qml", "ui/theme/VintariTheme.qml".
 [[nodiscard]] QUrl qmlFileUrl(const QString &path);
 
 // A new engine with the module Vintari on its import path and every C++-owned singleton registered

@@ -6,8 +6,8 @@
 
 #include "AsyncTestSupport.h"
 #include "DemoSiteFixture.h"
-#include "PlatformValues.h"
 #include "data/analytics/AnalyticsClient.h"
+#include "glue/PlatformValues.h"
 #include "platform/ios/foundation/Sandbox.h"
 #include "platform/json/JsonCodec.h"
 

@@ -5,8 +5,8 @@
 //   crash_probe launch [args...]: runs the main loop with the application's delegate the way main does,
 //                                 on a sandbox of its own, prints what the key window shows once its
 //                                 first page is drawn, then quits.
-#include "PlatformValues.h"
 #include "QuickTestSupport.h"
+#include "glue/PlatformValues.h"
 #include "launcher/AppDelegate.h"
 #include "launcher/CrashRecords.h"
 #include "platform/async/Scope.h"

@@ -43,7 +43,7 @@ public:
     QmlHarness(const QmlHarness &) = delete;
     QmlHarness &operator=(const QmlHarness &) = delete;
 
-    // Makes the module's file (its path under the sources, "App.qml") with the initial properties and
+    // Makes the module's file (its path under the sources, "shell/App.qml") with the initial properties and
     // shows it across the window's width, on the theme's background, then waits until it settles. A
     // view with no height of its own fills the window. Null, after a test failure, when it cannot be
     // made.

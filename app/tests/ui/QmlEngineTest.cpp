@@ -44,7 +44,7 @@ TEST(QmlEngine, EveryEngineReadsTheTextsOfTheCurrentLanguageAndTheContainer)
 TEST(QmlEngine, FindsTheModuleFilesByTheirPathUnderTheSources)
 {
     const std::unique_ptr<QQmlEngine> engine = createQmlEngine();
-    QQmlComponent component(engine.get(), qmlFileUrl(u"App.qml"_s));
+    QQmlComponent component(engine.get(), qmlFileUrl(u"shell/App.qml"_s));
     EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
 }
 

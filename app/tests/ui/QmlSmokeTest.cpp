@@ -8,8 +8,8 @@
 #include "DrawnLook.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
-#include "GraphActions.h"
-#include "TabShellModel.h"
+#include "shell/GraphActions.h"
+#include "shell/TabShellModel.h"
 #include "ui/theme/ColorMath.h"
 #include "ui/theme/ThemePresets.h"
 
@@ -19,6 +19,7 @@
 #include "data/model/VeltTime.h"
 #include "data/model/YearTransition.h"
 #include "data/repository/ScheduleRepository.h"
+#include "data/repository/NoteRepository.h"
 #include "data/repository/PinRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "ui/components/WeekSegments.h"
@@ -38,15 +39,15 @@
 #include "QuickTestSupport.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "QuickTestSupport.h"
-#include "NavController.h"
+#include "shell/NavController.h"
 #include "data/model/Zaoch.h"
 #include "data/repository/FavoriteTeacherRepository.h"
 #include "ui/compare/CompareRows.h"
 #include "ui/compare/CompareViewModel.h"
 #include "ui/room/RoomRows.h"
 #include "ui/room/RoomSearchViewModel.h"
-#include "NavController.h"
-#include "NavEntry.h"
+#include "shell/NavController.h"
+#include "shell/NavEntry.h"
 #include "data/repository/CalendarRepository.h"
 #include "data/repository/CurriculumRepository.h"
 #include "data/repository/StoredValues.h"
@@ -535,11 +536,22 @@ const Group longTextsGroup{1190, u"1бИВТ3"_s};
 const Lesson longTextsLesson{u"08:30-10:00"_s, longSubject, LessonType::LAB, Frequency::WEEKLY, longRoom, longTeacher};
 
 // The long-text group followed with its week stored, the long lesson of its shared slot pinned on the day
-// shown (today, or Monday on a Sunday, which has no lessons).
+// shown (today, or Monday on a Sunday, which has no lessons), and the long event on that day.
 QDate longTextsDay(const AppDependencies &container)
 {
     const QDate today = container.clock().today();
     return today.dayOfWeek() == Qt::Sunday ? today.addDays(1) : today;
+}
+
+// The event with the long room and a long text, first on that day.
+DayEvent longTextsEvent(QDate day)
+{
+    return DayEvent{.id = 1,
+                    .owner = u"g:%1"_s.arg(longTextsGroup.id),
+                    .date = day.toString(Qt::ISODate),
+                    .time = u"08:00"_s,
+                    .text = u"Сдать отчёт по практике "_s + longSubject,
+                    .room = longRoom};
 }
 
 void followLongTexts(AppDependencies &container)
@@ -552,6 +564,7 @@ void followLongTexts(AppDependencies &container)
     test::runTask(container.pinRepository().pinLesson(
         LessonPin{qint32(monday.toJulianDay() - QDate(1970, 1, 1).toJulianDay()), day.dayOfWeek(),
                   longTextsLesson.time, longTextsLesson.subject, u"g:%1"_s.arg(longTextsGroup.id)}));
+    test::runTask(container.noteRepository().saveEvent(longTextsEvent(day)));
 }
 
 // The schedule on the day with the long texts.
@@ -1227,13 +1240,15 @@ std::function<void(QObject &)> openAndWait(Route route, QString shownName, std::
     };
 }
 
-// Two lessons of a teacher, one for three groups on numerator weeks, one without a room.
+// Three lessons of a teacher: one for three groups on numerator weeks, one without a room, one in a room
+// too long for one line beside the time.
 QVariantMap teacherLessons()
 {
     const QList<TeacherLesson> lessons{
         {u"08:30-10:00"_s, {u"1бИВТ1"_s, u"1бИВТ2"_s, u"2бЭК1"_s}, u"Математический анализ"_s, LessonType::LECTURE,
          Frequency::NUMERATOR, u"2-207"_s},
-        {u"10:10-11:40"_s, {u"1бИВТ1"_s}, u"Линейная алгебра"_s, LessonType::PRACTICE, Frequency::WEEKLY, {}}};
+        {u"10:10-11:40"_s, {u"1бИВТ1"_s}, u"Линейная алгебра"_s, LessonType::PRACTICE, Frequency::WEEKLY, {}},
+        {u"11:50-13:20"_s, {u"1бИВТ3"_s}, u"Физика"_s, LessonType::LAB, Frequency::WEEKLY, longRoom}};
     QVariantList list;
     for (const TeacherLesson &lesson : lessons)
         list.append(QVariant::fromValue(lesson));
@@ -1245,12 +1260,13 @@ QVariantMap teacherLesson()
     return {{u"lesson"_s, teacherLessons().value(u"lessons"_s).toList().first()}};
 }
 
-// One extramural date with two rows, an exam among them.
+// One extramural date with three rows, an exam among them, the last in a room too long for one line.
 QVariantMap zaochDate()
 {
     const QList<ZaochLesson> rows{
         {QDate(2026, 11, 2), u"09:00-10:30"_s, u"Экономика предприятия"_s, u"2зЭК1"_s, u"3-105"_s, false},
-        {QDate(2026, 11, 2), u"10:40-12:10"_s, u"Маркетинг"_s, u"2зЭК1, 3зЭК1"_s, {}, true}};
+        {QDate(2026, 11, 2), u"10:40-12:10"_s, u"Маркетинг"_s, u"2зЭК1, 3зЭК1"_s, {}, true},
+        {QDate(2026, 11, 2), u"12:20-13:50"_s, u"Физика"_s, u"3зЭК1"_s, longRoom, false}};
     QVariantList list;
     for (const ZaochLesson &row : rows)
         list.append(QVariant::fromValue(row));
@@ -1387,22 +1403,22 @@ void openEditorWith(QObject &view, const std::function<void(QObject &editor)> &t
 
 const SmokeRow rows[] = {
     // A first launch: the group picker, without the bar.
-    {"App", u"App.qml"_s, {}, false, {}, {}, true, {}, u"navPage"_s},
-    {"AppFollowingGroup", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s},
+    {"App", u"shell/App.qml"_s, {}, false, {}, {}, true, {}, u"navPage"_s},
+    {"AppFollowingGroup", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s},
     // The centre-action sheet over the shell, as a long press on the centre tab opens it.
-    {"AppCenterSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppCenterSheet", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<TabShellModel *>()->setShowCenterSheet(true); }},
     // A destination still to come, with its back arrow, over the schedule.
-    {"AppPlaceholderWithBack", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppPlaceholderWithBack", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"CalendarRoute"_s); }},
     // The menu with the export dialog over it.
-    {"AppMenuExportDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenuExportDialog", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          auto *shell = view.findChild<TabShellModel *>();
          shell->selectTab(int(AppTab::MENU));
          view.findChild<GraphActions *>()->exportSchedule(shell->navController()->currentEntry());
      }},
-    {"SplashScreen", u"SplashScreen.qml"_s},
+    {"SplashScreen", u"shell/SplashScreen.qml"_s},
     {"VintariTheme", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"LIGHT"_s}}; }, false},
     {"VintariThemeDark", u"ui/theme/VintariTheme.qml"_s, [] { return QVariantMap{{u"themeMode"_s, u"DARK"_s}}; }, false},
     // A light custom palette: the first ready-made theme whose background is light.
@@ -1415,7 +1431,7 @@ const SmokeRow rows[] = {
                             {u"customColors"_s, QVariant::fromValue(light->colors)}};
      },
      false},
-    {"WithCalendarLocale", u"WithCalendarLocale.qml"_s, [] { return QVariantMap{{u"languageTag"_s, u"ar-RU"_s}}; }},
+    {"WithCalendarLocale", u"glue/WithCalendarLocale.qml"_s, [] { return QVariantMap{{u"languageTag"_s, u"ar-RU"_s}}; }},
     // Inactive, so that the smoke run posts no event.
     {"TrackScreenView", u"analytics/TrackScreenView.qml"_s,
      [] { return QVariantMap{{u"screen"_s, u"Smoke"_s}, {u"active"_s, false}}; }},
@@ -1459,12 +1475,12 @@ const SmokeRow rows[] = {
      true, {u"onGoToDate"_s, u"onToday"_s, u"onRefresh"_s}},
     {"DayCells", {}, {}, true, {}, dayCells},
     {"YearTransitionBanner", {}, yearPrompts, true, {}, yearBanners},
-    {"ScheduleGroup", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s},
-    {"ScheduleExtramural", u"App.qml"_s, {}, false, {}, {}, true, followExtramural, u"dayPager"_s},
-    {"ScheduleTeacher", u"App.qml"_s, {}, false, {}, {}, true, followTeacher, u"dayPager"_s},
+    {"ScheduleGroup", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s},
+    {"ScheduleExtramural", u"shell/App.qml"_s, {}, false, {}, {}, true, followExtramural, u"dayPager"_s},
+    {"ScheduleTeacher", u"shell/App.qml"_s, {}, false, {}, {}, true, followTeacher, u"dayPager"_s},
     // A week of long rooms, names and titles, with the pinned lesson of a shared slot.
-    {"ScheduleLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s, showLongTextsDay},
-    {"ScheduleLongTextsSheet", u"App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
+    {"ScheduleLongTexts", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s, showLongTextsDay},
+    {"ScheduleLongTextsSheet", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
      [](QObject &view) {
          showLongTextsDay(view);
          const Lesson english{longTextsLesson.time, u"Иностранный язык (английский)"_s, LessonType::PRACTICE,
@@ -1472,15 +1488,21 @@ const SmokeRow rows[] = {
          overlaysOf(view).openSheetOn(longTextsLesson, {longTextsLesson, english},
                                       longTextsDay(AppDependencies::instance()).toString(Qt::ISODate));
      }},
-    {"ScheduleLessonSheet", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s, openLessonSheet},
-    {"ScheduleNoteDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+    {"ScheduleLongTextsEventDialog", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"dayPager"_s,
+     [](QObject &view) {
+         showLongTextsDay(view);
+         const QDate day = longTextsDay(AppDependencies::instance());
+         overlaysOf(view).eventEditOn(longTextsEvent(day), day.toString(Qt::ISODate));
+     }},
+    {"ScheduleLessonSheet", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s, openLessonSheet},
+    {"ScheduleNoteDialog", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
      [](QObject &view) {
          openLessonSheet(view);
          overlaysOf(view).sheetNote();
      }},
-    {"ScheduleDatePicker", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+    {"ScheduleDatePicker", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
      [](QObject &view) { view.findChild<QObject *>(u"scheduleScreen"_s)->setProperty("showDatePicker", true); }},
-    {"ScheduleEventDialog", u"App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
+    {"ScheduleEventDialog", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroupWithWeek, u"dayPager"_s,
      [](QObject &view) { overlaysOf(view).eventAddOn(QDate::currentDate().toString(Qt::ISODate)); }},
     {"CalendarSetupBanner", {}, {}, true, {}, setupBanners},
     {"DayPager", {}, {}, true, {}, dayPagerRow},
@@ -1504,6 +1526,12 @@ const SmokeRow rows[] = {
     {"PullToRefresh", {}, {}, true, {}, pullToRefreshRow},
     {"SlideFadeSwitch", {}, {}, true, {}, slideFadeSwitchRow},
     {"DatePickerDialog", {}, {}, true, {}, datePickerRow},
+    // Typing: text that is not in the language's date form, and the error line under it.
+    {"DatePickerDialogTyped", {}, {}, true, {}, datePickerRow, false, {}, {},
+     [](QObject &view) {
+         QMetaObject::invokeMethod(view.findChild<QObject *>(u"pickerModeSwitch"_s), "clicked");
+         view.findChild<QObject *>(u"pickerInput"_s)->setProperty("text", u"31.02"_s);
+     }},
     // Web pages draw nothing on the smoke run's fake engine: the frames around them show.
     {"WebScreen", u"ui/navigation/WebScreen.qml"_s,
      [] {
@@ -1595,9 +1623,9 @@ RatingCard {
 )"},
     {"Unavailable", u"ui/ratings/Unavailable.qml"_s},
     // The comparison: picking the second group, then the two groups side by side.
-    {"AppComparePicker", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, comparePicker},
-    {"AppCompare", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareTwoGroups},
-    {"AppCompareLongTexts", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareWithLongTexts},
+    {"AppComparePicker", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, comparePicker},
+    {"AppCompare", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareTwoGroups},
+    {"AppCompareLongTexts", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, compareWithLongTexts},
     {"ComparisonDayCard", u"ui/compare/ComparisonDayCard.qml"_s, compareDayFixture},
     {"CompareCell", u"ui/compare/CompareCell.qml"_s,
      [] {
@@ -1605,30 +1633,32 @@ RatingCard {
                                                u"08:30-10:00"_s, u"Математический анализ"_s, u"ауд. 305"_s, {}))}},
                             {u"badge"_s, LocalStrings::instance().strings().text(u"bothGroups"_s)}};
      }},
-    // Room search with the followed group's rooms.
-    {"AppRoomSearch", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
+    // Room search with the followed group's rooms, and with the rooms of the group with long texts.
+    {"AppRoomSearch", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s, searchRooms},
+    {"AppRoomSearchLongTexts", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
+     searchRooms},
     {"RoomCard", u"ui/room/RoomCard.qml"_s, roomCardFixture, true, {u"onRoute"_s}},
     {"MenuBlocks", {}, {}, true, {}, menuBlocks},
     // The menu with the followed group, at its top and scrolled to its end.
-    {"AppMenu", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenu", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          menuScreen(view);
      }},
-    {"AppMenuEnd", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenuEnd", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          auto *content = menuScreen(view)->findChild<QQuickItem *>(u"settingsContent"_s);
          content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
      }},
     // The bug-report sheet open over the menu.
-    {"AppMenuBugReport", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenuBugReport", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          menuScreen(view)->setProperty("bugReportOpen", true);
      }},
     // Its thank-you view, drawn before it closes itself.
-    {"AppMenuBugReportSent", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppMenuBugReportSent", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          QQuickItem *screen = menuScreen(view);
@@ -1638,29 +1668,29 @@ RatingCard {
                                    Q_ARG(QString, QString()));
          test::waitUntil([&] { return test::findVisibleItem(screen->window()->contentItem(), u"bugReportThanks"_s); });
      }},
-    {"AppPrivacyPolicy", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppPrivacyPolicy", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          showMenu(view);
          menuScreen(view);
          view.findChild<GraphActions *>()->open(u"PrivacyPolicyRoute"_s);
      }},
     // The appearance screens through the shell, in each variant's stored look.
-    {"AppAppearance", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppAppearance", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"AppearanceRoute"_s); }},
     // A ready-made variant in use: its family unfolded, the variant marked.
-    {"AppAppearancePreset", u"App.qml"_s, {}, false, {}, {}, false, useOceanVariant, u"bottomBar"_s,
+    {"AppAppearancePreset", u"shell/App.qml"_s, {}, false, {}, {}, false, useOceanVariant, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"AppearanceRoute"_s); }},
-    {"AppThemeEditor", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppThemeEditor", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { view.findChild<GraphActions *>()->open(u"CustomThemeEditorRoute"_s); }},
-    {"AppThemeEditorMenu", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppThemeEditorMenu", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { openEditorWith(view, [](QObject &editor) { editor.setProperty("menuOpen", true); }); }},
-    {"AppThemeEditorPicker", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppThemeEditorPicker", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) {
          openEditorWith(view, [](QObject &editor) {
              QMetaObject::invokeMethod(&editor, "edit", Q_ARG(QVariant, u"primaryContainer"_s));
          });
      }},
-    {"AppThemeEditorCopied", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"AppThemeEditorCopied", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      [](QObject &view) { openEditorWith(view, [](QObject &editor) { editor.setProperty("copiedShown", true); }); }},
     {"ColorPickerDialog", u"ui/appearance/ColorPickerDialog.qml"_s,
      [] { return QVariantMap{{u"title"_s, u"Акцент"_s}, {u"currentColor"_s, double(0x7F5B9BD5)}}; }, true,
@@ -1699,9 +1729,9 @@ RatingCard {
     {"SubjectItem", u"ui/groups/SubjectItem.qml"_s,
      [] { return QVariantMap{{u"title"_s, u"2зЭК1"_s}, {u"subtitle"_s, u"Заочное"_s}}; }, true, {u"onClick"_s}},
     // The picker on a first start, its list loaded.
-    {"GroupSelectionScreen", u"App.qml"_s, {}, false, {}, {}, true, {}, u"subjectItem"_s},
+    {"GroupSelectionScreen", u"shell/App.qml"_s, {}, false, {}, {}, true, {}, u"subjectItem"_s},
     // The picker from the menu, on the teacher list.
-    {"GroupSelectionTeachers", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"GroupSelectionTeachers", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      openAndWait(GroupSelectionRoute{}, u"subjectItem"_s, [](QObject &) {
          QMetaObject::invokeMethod(shownItem(u"roleTeacher"_s), "chosen");
          test::waitUntil([&] {
@@ -1712,15 +1742,15 @@ RatingCard {
          });
      })},
     // Teacher search with a favourite above the list.
-    {"TeacherSearchScreen", u"App.qml"_s, {}, false, {}, {}, true,
+    {"TeacherSearchScreen", u"shell/App.qml"_s, {}, false, {}, {}, true,
      [](AppDependencies &container) {
          followGroup(container);
          test::runTask(container.favoriteTeacherRepository().addFavorite(BELOVA));
      },
      u"bottomBar"_s, openAndWait(TeacherSearchRoute{}, u"favoriteRow"_s)},
-    {"TeacherScheduleScreen", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"TeacherScheduleScreen", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      openAndWait(TeacherScheduleRoute{BELOVA.displayName, 3952, BELOVA.displayName, {}}, u"teacherDay"_s)},
-    {"TeacherScheduleExams", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"TeacherScheduleExams", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      openAndWait(TeacherScheduleRoute{BELOVA.displayName, 3952, BELOVA.displayName, {}}, u"teacherDay"_s,
                  [](QObject &) {
                      QMetaObject::invokeMethod(shownItem(u"teacherTabs"_s), "select", Q_ARG(int, 1));
@@ -1728,19 +1758,21 @@ RatingCard {
                          return shownItem(u"teacherExamList"_s) || shownItem(u"teacherExamsNotice"_s);
                      });
                  })},
-    {"TeacherScheduleExtramural", u"App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
+    {"TeacherScheduleExtramural", u"shell/App.qml"_s, {}, false, {}, {}, true, followGroup, u"bottomBar"_s,
      openAndWait(TeacherScheduleRoute{u"Иванова Н.П."_s, -1, {}, u"Иванова Н.П. (кафедра экономики)"_s},
                  u"zaochDateCard"_s)},
     {"TeacherLessonCard", u"ui/teacher/TeacherLessonCard.qml"_s, teacherLesson, true, {u"onOpenRoute"_s}},
     {"TeacherDay", u"ui/teacher/TeacherDay.qml"_s, teacherLessons, true, {u"onOpenRoute"_s}},
     {"ZaochDateCard", u"ui/teacher/ZaochDateCard.qml"_s, zaochDate, true, {u"onOpenRoute"_s}},
     {"ExamSummaries", {}, retakesFixture, true, {}, examSummaries},
-    // The exam schedule over the schedule: the list under the retakes, the panel of exams still to come
-    // with the calendar's session, and the failure panel of a first load.
-    {"ExamScheduleScreen", u"App.qml"_s, {}, false, {}, {}, true, storedExams, u"bottomBar"_s, openExams("retake1")},
+    // The exam schedule over the schedule: the list under the retakes, the long-text group's list, the
+    // panel of exams still to come with the calendar's session, and the failure panel of a first load.
+    {"ExamScheduleScreen", u"shell/App.qml"_s, {}, false, {}, {}, true, storedExams, u"bottomBar"_s, openExams("retake1")},
     {"ExamScheduleNotYet", u"ui/exams/ExamScheduleScreen.qml"_s, {}, true, {u"onBack"_s}, {}, false, examsNotYet, {},
      examHolder("emptyStateSession")},
-    {"ExamScheduleUnavailable", u"App.qml"_s, {}, false, {}, {}, true, unknownGroup, u"bottomBar"_s,
+    {"ExamScheduleLongTexts", u"shell/App.qml"_s, {}, false, {}, {}, true, followLongTexts, u"bottomBar"_s,
+     openExams("examCard0")},
+    {"ExamScheduleUnavailable", u"shell/App.qml"_s, {}, false, {}, {}, true, unknownGroup, u"bottomBar"_s,
      openExams("emptyStateAction")},
 };
 

@@ -6,10 +6,10 @@
 #include "app/tests/di/ContainerFixture.h"
 #include "BuildPaths.h"
 
-#include "PlatformValues.h"
 #include "data/repository/CalendarRepository.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
+#include "glue/PlatformValues.h"
 #include "platform/async/Timers.h"
 #include "platform/ios/foundation/FoundationTesting.h"
 #include "platform/ios/foundation/Sandbox.h"
@@ -53,6 +53,7 @@ protected:
                     return false;
             return true;
         });
+        ios::testing::setAfterFileWrite({});
         ios::testing::setEntitledApplicationGroups(std::nullopt);
         ios::testing::setMainBundlePath({});
         ios::Sandbox::setContainersRoot(previousContainersRoot);

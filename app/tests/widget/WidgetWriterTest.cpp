@@ -1,6 +1,8 @@
 #include "WidgetWriterFixture.h"
 
 #include "app/tests/data/model/CalendarFixtures.h"
+#include "platform/async/Executor.h"
+#include "platform/async/Scope.h"
 #include "platform/ios/widgetkit/WidgetCenter.h"
 #include "ui/strings/Strings.h"
 #include "ui/theme/ColorMath.h"
@@ -235,13 +237,64 @@ TEST_F(WidgetWriterTest, AFileThatWouldShowTheSameIsNotWrittenAgain)
     runTask(writeWidgetFile());
     EXPECT_EQ(ios::testing::fileWrites().size(), 3);
     EXPECT_EQ(decodeWidgetFile(fileBytes()).dark, DefaultThemeColors::Light);
-    QFile other(widgetFile());
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    other.write("{}");
-    other.close();
+    const QByteArray written = fileBytes();
+    QByteArray sameSize = written;
+    sameSize.replace("Vintari", "Vintarj");
+    ASSERT_NE(sameSize, written);
+    for (const QByteArray &other : {QByteArray("{}"), sameSize}) {
+        SCOPED_TRACE(other.left(20).toStdString());
+        const qsizetype writes = ios::testing::fileWrites().size();
+        QFile file(widgetFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(other);
+        file.close();
+        runTask(writeWidgetFile());
+        EXPECT_EQ(ios::testing::fileWrites().size(), writes + 1);
+        const WidgetSnapshot rewritten = decodeWidgetFile(fileBytes());
+        EXPECT_EQ(rewritten.group, u"Vintari"_s);
+        EXPECT_EQ(rewritten.dark, DefaultThemeColors::Light);
+    }
+}
+
+// The second write starts while the first is on disk but not yet recorded, as when a cancelled task's
+// write to a busy disk outlasts the next task's wait. Whatever order they take, what the writer remembers
+// is what the file holds: going back to the first palette writes it again. The palettes' numbers have
+// as many digits, so that the two files are of one size.
+TEST_F(WidgetWriterTest, OverlappingWritesLeaveTheRecordOfWhatTheFileHolds)
+{
+    const auto palette = [](qint64 primary) {
+        CustomThemeColors colours;
+        colours.primary = primary;
+        return colours;
+    };
+    const auto writtenPrimary = [this] {
+        QFile file(widgetFile());
+        return file.open(QIODevice::ReadOnly) ? decodeWidgetFile(file.readAll()).light.primary : 0;
+    };
+    putText(SettingsRepository::THEME_MODE, u"CUSTOM"_s);
+    putJson(SettingsRepository::CUSTOM_THEME_COLORS, palette(0xFF111111));
+
+    platform::Scope overlapping;
+    ios::testing::setAfterFileWrite([&](const QString &) {
+        if (!jobs.isEmpty())
+            return;
+        putJson(SettingsRepository::CUSTOM_THEME_COLORS, palette(0xFF222222));
+        jobs.append(overlapping.launch([] { return writeWidgetFile(); }));
+        // The second task starts on this thread and runs until it has written, or until it waits for
+        // the first; only then does the marker posted after it run.
+        bool reached = false;
+        platform::mainExecutor().post([&reached] { reached = true; });
+        test::waitUntil([&reached] { return reached; });
+    });
     runTask(writeWidgetFile());
-    EXPECT_EQ(ios::testing::fileWrites().size(), 4);
-    EXPECT_EQ(decodeWidgetFile(fileBytes()).dark, DefaultThemeColors::Light);
+    waitForWriter();
+    ASSERT_EQ(ios::testing::fileWrites().size(), 2);
+    EXPECT_EQ(writtenPrimary(), 0xFF222222);
+
+    putJson(SettingsRepository::CUSTOM_THEME_COLORS, palette(0xFF111111));
+    runTask(writeWidgetFile());
+    EXPECT_EQ(ios::testing::fileWrites().size(), 3);
+    EXPECT_EQ(writtenPrimary(), 0xFF111111);
 }
 
 TEST_F(WidgetWriterTest, WritesIntoTheGroupTheProfileNames)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace ios {
@@ -24,6 +25,11 @@ struct FileWrite {
 // Every file write since the process started or the log was last cleared, oldest first.
 [[nodiscard]] QList<FileWrite> fileWrites();
 void clearFileWrites();
+
+// Calls the hook on the writing thread after each file write through Foundation, successful or not,
+// before the write returns: the bytes are in place, and the writer is held there as a disk slow to
+// finish the write would hold it. An empty hook removes it.
+void setAfterFileWrite(std::function<void(const QString &path)> hook);
 
 // Replaces the application groups that the program's provisioning profile entitles; none restores
 // the reading of the profile.

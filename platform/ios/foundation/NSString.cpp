@@ -17,11 +17,18 @@ const QString errorDomain = QStringLiteral("NSCocoaErrorDomain");
 
 QMutex writeLogMutex;
 QList<testing::FileWrite> writeLog;
+std::function<void(const QString &)> afterWrite;
 
 void logWrite(const QString &path, bool succeeded)
 {
     QMutexLocker lock(&writeLogMutex);
     writeLog.append(testing::FileWrite{path, QDateTime::currentMSecsSinceEpoch(), succeeded});
+}
+
+std::function<void(const QString &)> afterWriteHook()
+{
+    QMutexLocker lock(&writeLogMutex);
+    return afterWrite;
 }
 
 bool fail(NSErrorOut error, qint64 code, const QString &description)
@@ -112,6 +119,8 @@ bool NSString::writeToFile(const QString &path, bool atomically, NSStringEncodin
     QString reason;
     const bool written = writeBytes(path, *bytes, atomically, reason);
     logWrite(path, written);
+    if (const std::function<void(const QString &)> hook = afterWriteHook())
+        hook(path);
     return written ? true : fail(error, 513, reason);
 }
 
@@ -127,6 +136,12 @@ void clearFileWrites()
 {
     QMutexLocker lock(&writeLogMutex);
     writeLog.clear();
+}
+
+void setAfterFileWrite(std::function<void(const QString &path)> hook)
+{
+    QMutexLocker lock(&writeLogMutex);
+    afterWrite = std::move(hook);
 }
 
 } // namespace testing

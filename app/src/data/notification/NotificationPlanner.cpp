@@ -1,8 +1,8 @@
 #include "data/notification/NotificationPlanner.h"
 
-#include "PlatformNotifications.h"
 #include "data/model/DayStatus.h"
 #include "data/model/TextRules.h"
+#include "glue/PlatformNotifications.h"
 
 #include <QTime>
 

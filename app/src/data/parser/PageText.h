@@ -24,7 +24,7 @@ namespace vintari {
 // The row's own cells that match `cell`, in order, at most `limit` of them unless it is negative: its
 // children. The cells of a table nested in one of them stay with that table's rows, so that reading a
 // row costs its own width however deep the tables inside it go. On a page without nested tables these
-// are all the row's cells.
+// are all the row's cells but those inside a <template> of the row, which a browser does not show.
 [[nodiscard]] QList<platform::html::Element> ownCells(const platform::html::Element &row,
                                                       const platform::html::Selector &cell,
                                                       qsizetype limit = platform::html::Element::allMatches);

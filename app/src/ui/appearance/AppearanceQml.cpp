@@ -1,8 +1,8 @@
 #include "ui/appearance/AppearanceQml.h"
 
-#include "Platform.h"
 #include "build_settings.h"
 #include "data/model/RecordSupport.h"
+#include "glue/Platform.h"
 #include "ui/appearance/AppearanceViewModel.h"
 #include "ui/appearance/HexField.h"
 #include "ui/components/Segment.h"

@@ -38,6 +38,7 @@ Dialog {
     Material.foreground: Theme.colorScheme.onSurface
 
     background: Rectangle {
+        objectName: "dialogSurface"
         radius: 28
         color: Theme.colorScheme.surfaceContainerHigh
     }
@@ -65,6 +66,8 @@ Dialog {
         elide: Text.ElideRight
         color: Theme.colorScheme.onSurface
         font: Theme.typography.headlineSmall.font
+        // At the start edge whatever the script of the title (a Russian subject in Arabic).
+        horizontalAlignment: Text.AlignLeft
     }
 
     Item {

@@ -99,10 +99,6 @@ T.Drawer {
     }
 
     contentItem: Item {
-        // The sheet lives in the window's overlay, outside its owner's tree: it takes the owner's
-        // layout direction explicitly.
-        LayoutMirroring.enabled: sheet.parent ? sheet.parent.LayoutMirroring.enabled : false
-        LayoutMirroring.childrenInherit: true
         focus: true
 
         // The content of a sheet whose content fits can be swiped anywhere; otherwise the content scrolls

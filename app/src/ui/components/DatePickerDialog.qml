@@ -65,9 +65,6 @@ T.Popup {
     }
 
     contentItem: Column {
-        // The dialog lives in the window's overlay: it takes its owner's layout direction explicitly.
-        LayoutMirroring.enabled: dialog.parent ? dialog.parent.LayoutMirroring.enabled : false
-        LayoutMirroring.childrenInherit: true
         bottomPadding: 8
 
         Text {
@@ -325,7 +322,9 @@ T.Popup {
                 placeholderText: month.patternHint
                 inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
                 error: dialog._invalid
-                supportingText: error ? LocalStrings.strings.dateInvalid.replace("{pattern}", month.patternHint) : ""
+                supportingText: !error ? ""
+                                : month.isImpossibleDate(text) ? LocalStrings.strings.dateNoSuchDay
+                                : LocalStrings.strings.dateInvalid.replace("{pattern}", month.patternHint)
                 onTextEdited: {
                     const typed = month.parse(text)
                     if (typed !== undefined)

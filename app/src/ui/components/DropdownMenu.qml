@@ -66,9 +66,6 @@ T.Popup {
     }
 
     contentItem: Item {
-        // The menu lives in the window's overlay: it takes its anchor's layout direction explicitly.
-        LayoutMirroring.enabled: menu.rtl
-        LayoutMirroring.childrenInherit: true
         implicitHeight: column.implicitHeight
         focus: true
 

@@ -30,6 +30,8 @@ Item {
                                       : error ? Theme.colorScheme.error
                                       : focused ? Theme.colorScheme.primary : Theme.colorScheme.onSurfaceVariant
     readonly property real floatStart: Math.max(16, radius + 4)
+    // What the supporting line takes under the box, its gap included; 0 without one.
+    readonly property real supportingHeight: supportingText ? 4 + supporting.height : 0
     readonly property real floatScale: Theme.typography.bodySmall.font.pixelSize / Theme.typography.bodyLarge.font.pixelSize
 
     function fade(c, alpha) {
@@ -102,7 +104,9 @@ Item {
         scale: 1 - (1 - root.floatScale) * motion.progress
     }
 
+    // Wraps rather than cuts: an error that names the expected form is read whole.
     Text {
+        id: supporting
         objectName: "fieldSupportingText"
         visible: root.supportingText.length > 0
         x: 16
@@ -110,11 +114,11 @@ Item {
         width: root.width - 32
         text: root.supportingText
         font: Theme.typography.bodySmall.font
-        height: Theme.typography.bodySmall.lineHeight
-        verticalAlignment: Text.AlignVCenter
+        lineHeight: Theme.typography.bodySmall.lineHeight
+        lineHeightMode: Text.FixedHeight
+        wrapMode: Text.Wrap
         color: !root.enabled ? root.fade(Theme.colorScheme.onSurface, 0.38)
              : root.error ? Theme.colorScheme.error : Theme.colorScheme.onSurfaceVariant
-        elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
     }
 }

@@ -1,6 +1,6 @@
 #include "ui/components/MonthModel.h"
 
-#include "Platform.h"
+#include "glue/Platform.h"
 
 #include <QRegularExpression>
 #include <QVariantMap>
@@ -34,6 +34,9 @@ QString numericPattern(const QLocale &language)
     pattern.replace(QRegularExpression(u"y+"_s), u"yyyy"_s);
     return pattern;
 }
+
+// The marks that right-to-left languages put around the parts of a date.
+const QRegularExpression DIRECTION_MARKS(u"[\\x{200e}\\x{200f}\\x{061c}]"_s);
 
 } // namespace
 
@@ -125,7 +128,7 @@ QVariant MonthModel::parse(const QString &text) const
 {
     const QLocale language = calendarLocale(localeTag_).languageLocale();
     QString typed = text.trimmed();
-    typed.remove(QRegularExpression(u"[\\x{200e}\\x{200f}\\x{061c}]"_s));
+    typed.remove(DIRECTION_MARKS);
     const QString pattern = datePattern();
     QString loose = pattern;
     loose.replace(u"dd"_s, u"d"_s).replace(u"MM"_s, u"M"_s);
@@ -137,6 +140,28 @@ QVariant MonthModel::parse(const QString &text) const
         }
     }
     return {};
+}
+
+bool MonthModel::isImpossibleDate(const QString &text) const
+{
+    // Digits of any script read as their values, as the language's locale reads them.
+    QString typed;
+    for (const QChar c : text.trimmed()) {
+        const int digit = c.digitValue();
+        typed.append(digit >= 0 ? QChar(u'0' + digit) : c);
+    }
+    typed.remove(DIRECTION_MARKS);
+    QString form = QRegularExpression::escape(datePattern());
+    form.replace(u"dd"_s, u"(?<day>[0-9]{1,2})"_s)
+        .replace(u"MM"_s, u"(?<month>[0-9]{1,2})"_s)
+        .replace(u"yyyy"_s, u"(?<year>[0-9]{4})"_s);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QRegularExpression::anchoredPattern(form)).match(typed);
+    if (!match.hasMatch())
+        return false;
+    const QDate date(match.captured(u"year").toInt(), match.captured(u"month").toInt(),
+                     match.captured(u"day").toInt());
+    return !date.isValid();
 }
 
 QString MonthModel::selectionText() const

@@ -65,6 +65,9 @@ public:
     // The date typed in datePattern (leading zeros optional, the language's or ASCII digits) as epoch
     // milliseconds of its UTC midnight; undefined when the text is no such date or lies outside the years.
     Q_INVOKABLE [[nodiscard]] QVariant parse(const QString &text) const;
+    // Whether the text is written in datePattern (with the same leniency) yet names no day of the calendar
+    // ("31.02.2027", a thirteenth month): the form is right, the date is not.
+    Q_INVOKABLE [[nodiscard]] bool isImpossibleDate(const QString &text) const;
     // The selection written in datePattern; empty without a selection.
     Q_INVOKABLE [[nodiscard]] QString selectionText() const;
     // Moves the shown month by that many months.

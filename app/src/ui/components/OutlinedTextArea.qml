@@ -38,7 +38,7 @@ FocusScope {
     readonly property bool labelFloated: area.activeFocus || area.length > 0 || area.preeditText.length > 0
 
     implicitWidth: 280
-    implicitHeight: boxTop + viewportHeight + 32 + (supportingText ? 20 : 0)
+    implicitHeight: boxTop + viewportHeight + 32 + frame.supportingHeight
     activeFocusOnTab: true
 
     FontMetrics {

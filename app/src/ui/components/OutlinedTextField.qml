@@ -29,7 +29,7 @@ T.TextField {
     readonly property real centerY: boxTop + boxHeight / 2
 
     implicitWidth: 280
-    implicitHeight: boxTop + boxHeight + (supportingText ? 20 : 0)
+    implicitHeight: boxTop + boxHeight + frame.supportingHeight
     topPadding: boxTop + 8
     bottomPadding: implicitHeight - boxTop - boxHeight + 8
     leftPadding: rtl ? 16 : startInset

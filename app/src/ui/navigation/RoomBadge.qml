@@ -10,10 +10,13 @@ Item {
     // Called with the first room of the text, as the navigator knows it.
     property var onRoute: null
 
+    // As on the chip: the most the badge may take before its room wraps.
+    property alias availableWidth: chip.availableWidth
+
     readonly property bool routable: typeof onRoute === "function"
 
-    implicitWidth: chip.implicitWidth
-    implicitHeight: chip.implicitHeight
+    implicitWidth: chip.width
+    implicitHeight: chip.height
 
     RoutableRoom {
         id: routableRoom
@@ -23,7 +26,6 @@ Item {
     RoomChip {
         id: chip
         objectName: "roomChip"
-        anchors.fill: parent
         room: root.room
         onOpen: root.routable && routableRoom.target !== "" ? () => root.onRoute(routableRoom.target) : null
     }

@@ -18,9 +18,12 @@ Item {
     readonly property int endPadding: 10
 
     readonly property real iconSpace: openable ? 16 + 4 : 0
+    // The most the chip may take: it keeps the width of its room on one line up to it and wraps beyond.
+    property real availableWidth: Infinity
 
     implicitWidth: iconSpace + Math.ceil(roomWidth.advanceWidth) + startPadding + endPadding
     implicitHeight: Math.max(30, roomText.height + 10)
+    width: Math.max(0, Math.min(implicitWidth, availableWidth))
 
     Accessible.role: openable ? Accessible.Button : Accessible.StaticText
     Accessible.name: openable ? LocalStrings.strings.navHowToGet + ": " + room : ""

@@ -1,8 +1,8 @@
 #include "ui/navigation/WebView.h"
 
 #include "data/analytics/AnalyticsClient.h"
-#include "Platform.h"
 #include "di/AppDependencies.h"
+#include "glue/Platform.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,6 @@
 #include "ui/navigation/WebViewHolder.h"
 
-#include "NavEntry.h"
-#include "Platform.h"
+#include "glue/Platform.h"
 #include "platform/ios/webkit/WebKit.h"
 #include "ui/navigation/WebPolicy.h"
 #include "ui/navigation/WebView.h"
@@ -188,8 +187,8 @@ void WebViewHost::attach()
 StateHolderStore &WebViewHost::store()
 {
     for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
-        if (auto *entry = qobject_cast<NavEntry *>(item->property("entry").value<QObject *>()))
-            return entry->stateHolders();
+        if (auto *owner = dynamic_cast<StateHolderOwner *>(item->property("entry").value<QObject *>()))
+            return owner->stateHolders();
     }
     if (!ownStore_)
         ownStore_ = std::make_unique<StateHolderStore>();

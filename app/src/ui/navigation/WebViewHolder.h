@@ -3,7 +3,7 @@
 // the holder's web view wherever a page places it.
 #pragma once
 
-#include "StateHolderStore.h"
+#include "ui/StateHolderStore.h"
 
 #include <QObject>
 #include <QPointer>
@@ -59,7 +59,8 @@ public:
 void updateWebView(WebViewHolder &holder, ios::WKWebView &webView, const QString &url);
 
 // Shows the web view of the destination it is placed in: the nearest item above it with an `entry`
-// (a NavEntry) gives the store; outside a destination the host keeps a store of its own.
+// (a StateHolderOwner, the back-stack entry) gives the store; outside a destination the host keeps a
+// store of its own.
 class WebViewHost : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -103,11 +103,9 @@ Rectangle {
                         objectName: "roomSlotSubject"
                         width: parent.width
                         text: slotLine.modelData.subject
-                        // A subject too long for its line keeps its beginning in sight, right to left too.
-                        horizontalAlignment: implicitWidth > width && LayoutMirroring.enabled ? Text.AlignRight
-                                                                                             : Text.AlignLeft
+                        horizontalAlignment: Text.AlignLeft
+                        elide: Text.ElideRight
                         maximumLineCount: 1
-                        clip: true
                         color: Theme.colorScheme.onSurface
                         font: Theme.typography.bodySmall.font
                     }

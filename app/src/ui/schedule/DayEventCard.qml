@@ -39,29 +39,38 @@ Item {
             anchors.topMargin: 12
             spacing: 0
 
-            RowLayout {
+            // The icon, the time and the room chip, centred on one line; the chip takes what the time leaves
+            // and a longer room wraps inside it.
+            Item {
+                id: topRow
                 Layout.fillWidth: true
-                Layout.minimumHeight: 30
-                spacing: 0
+                implicitHeight: Math.max(30, time.implicitHeight, roomBadge.visible ? roomBadge.height : 0)
 
                 Icon {
+                    id: icon
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
                     drawable: Res.drawable.ms_sticky_note
                     size: 16
                     color: Theme.colorScheme.tertiary
                 }
                 StyledText {
+                    id: time
                     objectName: "eventTime"
-                    Layout.leftMargin: 6
+                    anchors.left: icon.right
+                    anchors.leftMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
                     text: root.event.time
                     textStyle: Theme.typography.titleSmall
                     weight: 600
                     color: Theme.colorScheme.tertiary
                 }
-                Item {
-                    Layout.fillWidth: true
-                }
                 RoomBadge {
+                    id: roomBadge
                     objectName: "eventRoom"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    availableWidth: topRow.width - icon.width - 6 - time.implicitWidth - 8
                     visible: root.event.room !== ""
                     room: root.event.room
                     onRoute: root.routable ? target => root.ui.onOpenRoute(root.navFrom, target) : null

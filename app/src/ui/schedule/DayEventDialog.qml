@@ -25,6 +25,8 @@ AlertDialog {
         text = initial ? initial.text : ""
         room = initial ? initial.room : ""
         minutes = DialogRules.eventDialogStartMinutes(initial)
+        // The stored room is read from its start; the field would show it from its end, where typing goes on.
+        roomField.cursorPosition = 0
     }
 
     readonly property var dismissButton: DialogRules.dismissButton(typeof onDelete === "function", strings)
@@ -85,6 +87,7 @@ AlertDialog {
                 onEdited: value => root.minutes = value
             }
             OutlinedTextField {
+                id: roomField
                 objectName: "dayEventRoom"
                 width: parent.width
                 text: root.room

@@ -77,9 +77,11 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: 12
 
+        // The time and the room chip, centred on one line; the chip takes what the time leaves and a longer
+        // room wraps inside it.
         Item {
             width: parent.width
-            height: Math.max(30, time.implicitHeight, room.visible ? room.implicitHeight : 0)
+            height: Math.max(30, time.implicitHeight, room.visible ? room.height : 0)
 
             StyledText {
                 id: time
@@ -96,6 +98,7 @@ Rectangle {
                 objectName: "examRoom"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                availableWidth: parent.width - time.implicitWidth - 8
                 visible: root.exam.room !== ""
                 room: root.exam.room
                 onRoute: root.onRoute

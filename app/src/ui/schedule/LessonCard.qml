@@ -108,8 +108,7 @@ Item {
                     objectName: "lessonRoom"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(0, Math.min(implicitWidth, topRow.width - time.implicitWidth - hintBox.hintWidth))
-                    height: implicitHeight
+                    availableWidth: topRow.width - time.implicitWidth - hintBox.hintWidth
                     visible: root.lesson.room.length > 0
                     room: root.lesson.room
                     onOpen: root.onOpenRoute

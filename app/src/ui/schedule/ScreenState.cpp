@@ -1,6 +1,6 @@
 #include "ui/schedule/ScreenState.h"
 
-#include "Platform.h"
+#include "glue/Platform.h"
 #include "ui/schedule/PageBuilder.h"
 #include "ui/schedule/ScheduleViewModel.h"
 #include "ui/strings/Formatters.h"

@@ -1,8 +1,8 @@
 #include "ui/settings/Diagnostics.h"
 
-#include "Platform.h"
 #include "build_settings.h"
 #include "data/model/RecordSupport.h"
+#include "glue/Platform.h"
 #include "platform/failures/Failures.h"
 
 namespace vintari {

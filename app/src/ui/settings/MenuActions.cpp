@@ -1,7 +1,7 @@
 #include "ui/settings/MenuActions.h"
 
-#include "Platform.h"
 #include "analytics/Analytics.h"
+#include "glue/Platform.h"
 #include "ui/settings/MinutesFilter.h"
 
 #include "build_settings.h"

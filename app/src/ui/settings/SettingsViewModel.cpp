@@ -1,6 +1,5 @@
 #include "ui/settings/SettingsViewModel.h"
 
-#include "Platform.h"
 #include "analytics/Analytics.h"
 #include "data/analytics/AnalyticsClient.h"
 #include "data/model/RecordSupport.h"
@@ -9,6 +8,7 @@
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "di/AppDependencies.h"
+#include "glue/Platform.h"
 #include "platform/failures/Failures.h"
 #include "ui/settings/MenuRules.h"
 #include "ui/settings/MinutesFilter.h"

@@ -35,6 +35,7 @@ struct Strings {
     Q_PROPERTY(QString goToDate MEMBER goToDate CONSTANT)
     Q_PROPERTY(QString dateInputLabel MEMBER dateInputLabel CONSTANT)
     Q_PROPERTY(QString dateInvalid MEMBER dateInvalid CONSTANT)
+    Q_PROPERTY(QString dateNoSuchDay MEMBER dateNoSuchDay CONSTANT)
     Q_PROPERTY(QString settings MEMBER settings CONSTANT)
     Q_PROPERTY(QString noLessons MEMBER noLessons CONSTANT)
     Q_PROPERTY(QString dayOff MEMBER dayOff CONSTANT)
@@ -258,9 +259,11 @@ public:
     QString today;
     QString refresh;
     QString goToDate;
-    // The date picker's typed date: the field's label and the error under it ("{pattern}" is the expected form).
+    // The date picker's typed date: the field's label, the error under it for text not in the expected form
+    // ("{pattern}"), and the one for a date in that form that the calendar lacks (31 February).
     QString dateInputLabel;
     QString dateInvalid;
+    QString dateNoSuchDay;
     QString settings;
     QString noLessons;
     QString dayOff;

@@ -21,6 +21,7 @@ Strings stringsAr()
         .goToDate = u"الانتقال إلى تاريخ"_s,
         .dateInputLabel = u"التاريخ"_s,
         .dateInvalid = u"التاريخ لا يطابق الصيغة {pattern}"_s,
+        .dateNoSuchDay = u"هذا التاريخ غير موجود"_s,
         .settings = u"القائمة"_s,
         .noLessons = u"لا توجد دروس"_s,
         .dayOff = u"يوم عطلة"_s,

@@ -20,6 +20,7 @@ Strings stringsEn()
         .goToDate = u"Go to date"_s,
         .dateInputLabel = u"Date"_s,
         .dateInvalid = u"Date does not match the format {pattern}"_s,
+        .dateNoSuchDay = u"This date does not exist"_s,
         .settings = u"Menu"_s,
         .noLessons = u"No classes"_s,
         .dayOff = u"Day off"_s,

@@ -20,6 +20,7 @@ Strings stringsFr()
         .goToDate = u"Aller à la date"_s,
         .dateInputLabel = u"Date"_s,
         .dateInvalid = u"La date ne correspond pas au format {pattern}"_s,
+        .dateNoSuchDay = u"Cette date n’existe pas"_s,
         .settings = u"Menu"_s,
         .noLessons = u"Pas de cours"_s,
         .dayOff = u"Jour de repos"_s,

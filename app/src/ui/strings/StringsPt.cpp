@@ -21,6 +21,7 @@ Strings stringsPt()
         .goToDate = u"Ir para a data"_s,
         .dateInputLabel = u"Data"_s,
         .dateInvalid = u"A data não corresponde ao formato {pattern}"_s,
+        .dateNoSuchDay = u"Esta data não existe"_s,
         .settings = u"Menu"_s,
         .noLessons = u"Sem aulas"_s,
         .dayOff = u"Dia de folga"_s,

@@ -21,6 +21,7 @@ Strings stringsRu()
         .goToDate = u"Перейти к дате"_s,
         .dateInputLabel = u"Дата"_s,
         .dateInvalid = u"Дата не соответствует формату {pattern}"_s,
+        .dateNoSuchDay = u"Такой даты не существует"_s,
         .settings = u"Меню"_s,
         .noLessons = u"Нет занятий"_s,
         .dayOff = u"Выходной день"_s,

@@ -62,6 +62,7 @@ Rectangle {
                 objectName: "teacherLessonRoom"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                availableWidth: parent.width - time.implicitWidth - 8
                 visible: root.lesson.room !== ""
                 room: root.lesson.room
                 onRoute: root.onOpenRoute

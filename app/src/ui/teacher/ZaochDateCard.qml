@@ -91,6 +91,7 @@ Rectangle {
                                 objectName: "zaochRoom"
                                 anchors.left: parent.left
                                 y: 4
+                                availableWidth: parent.width
                                 room: entry.modelData.room
                                 onRoute: root.onOpenRoute
                             }

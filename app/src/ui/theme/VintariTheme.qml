@@ -1,8 +1,9 @@
 // The root theme every screen is drawn in: picks the dark flag and the palette for the theme mode,
-// publishes the colour scheme through the Theme singleton, and colours the stock Material controls to
-// match.
+// publishes the colour scheme through the Theme singleton, colours the stock Material controls to match,
+// and lays the window's popups out in its own reading direction.
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Vintari
 
 Item {
@@ -32,6 +33,19 @@ Item {
         target: Theme
         property: "dark"
         value: root.dark
+    }
+
+    // Popups live in the window's overlay, which stands beside this item rather than inside it, so they
+    // inherit no direction from here: the overlay takes this item's, and hands it down to every popup.
+    Binding {
+        target: root.T.Overlay.overlay ? root.T.Overlay.overlay.LayoutMirroring : null
+        property: "enabled"
+        value: root.LayoutMirroring.enabled
+    }
+    Binding {
+        target: root.T.Overlay.overlay ? root.T.Overlay.overlay.LayoutMirroring : null
+        property: "childrenInherit"
+        value: true
     }
 
     Item {

@@ -2,7 +2,7 @@
 
 #include "../model/CalendarFixtures.h"
 #include "../model/ModelTestSupport.h"
-#include "PlatformNotifications.h"
+#include "glue/PlatformNotifications.h"
 #include "platform/ios/usernotifications/UNUserNotificationCenter.h"
 
 #include <QTimeZone>

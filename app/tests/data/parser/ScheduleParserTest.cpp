@@ -64,6 +64,7 @@ TEST(ScheduleParser, refusesAParityAnswerOfAnotherShapeAsAnIllegalArgument)
         R"({"aaData":"ч"})",
         R"({"aaData":[["ч"]]})",
         R"({"aaData":[{"week":"ч"}]})",
+        R"({"aaData":["ч"],7:0})",
         "",
     };
     for (const char *answer : answers)

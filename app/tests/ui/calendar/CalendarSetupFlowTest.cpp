@@ -5,11 +5,11 @@
 
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
-#include "TabShellModel.h"
-#include "GraphActions.h"
 #include "data/repository/CalendarRepository.h"
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/StoredValues.h"
+#include "shell/GraphActions.h"
+#include "shell/TabShellModel.h"
 #include "ui/navigation/AppTab.h"
 #include "ui/setup/SetupSteps.h"
 #include "ui/strings/Strings.h"
@@ -76,7 +76,7 @@ protected:
     {
         test::runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
         harness = std::make_unique<QmlHarness>(QmlHarness::Look{.themed = false});
-        if (!harness->load(u"App.qml"_s))
+        if (!harness->load(u"shell/App.qml"_s))
             return nullptr;
         waitUntil([&] { return harness->find(u"bottomBar"_s) && harness->isShown(u"bottomBar"_s); });
         return harness->root()->findChild<TabShellModel *>();

@@ -345,8 +345,9 @@ TEST(CompareCellView, SubjectsWrapBetweenWordsAndBreakAWordOnlyWhenItIsWiderThan
             }
             EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5);
             // Short subjects keep the style's size.
-            if (subject == u"Физика"_s)
+            if (subject == u"Физика"_s) {
                 EXPECT_EQ(drawn.pixelSize(), style.pixelSize());
+            }
         }
     }
 }

@@ -1,9 +1,12 @@
 // The date picker dialog as a person uses it: the month in the locale's language and week, a tapped day
 // confirmed as the milliseconds of its UTC midnight, and the ways to leave it unanswered.
-#include "WindowWaits.h"
+#include "DrawnLook.h"
 #include "QmlHarness.h"
+#include "WindowWaits.h"
+#include "ui/strings/Strings.h"
 
 #include <QDate>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -181,10 +184,13 @@ struct TypedCase {
     QString shown;
     QString valid;
     QString headline;
+    // The error that names the expected form takes two lines under the field.
+    bool formErrorWraps;
 };
 
-// The edit button swaps the calendar for a field holding the selection; text that is no date shows the
-// expected form under the field and cannot be confirmed, a valid date is confirmed.
+// The edit button swaps the calendar for a field holding the selection. Text that is no date cannot be
+// confirmed: one not in the expected form names that form under the field, whole; one in the form that
+// the calendar lacks (31 February) says that there is no such date. A valid date is confirmed.
 void typeDates(const TypedCase &c)
 {
     const bool rtl = c.language == AppLanguage::AR;
@@ -198,12 +204,24 @@ void typeDates(const TypedCase &c)
     EXPECT_EQ(harness.text(u"pickerInput"_s), c.shown);
     EXPECT_EQ(harness.geometry(u"pickerSurface"_s), surface);
 
-    retype(harness, u"31.02.2026"_s.replace(u'.', c.valid.at(2)));
-    EXPECT_TRUE(harness.isShown(u"fieldSupportingText"_s));
+    const QChar separator = c.valid.at(2);
+    retype(harness, u"31.02"_s.replace(u'.', separator));
+    ASSERT_TRUE(harness.isShown(u"fieldSupportingText"_s));
+    QQuickItem *error = harness.find(u"fieldSupportingText"_s);
     EXPECT_TRUE(harness.text(u"fieldSupportingText"_s).contains(rtl ? u"DD/MM/YYYY"_s : u"DD.MM.YYYY"_s))
         << harness.text(u"fieldSupportingText"_s).toStdString();
+    EXPECT_FALSE(error->property("truncated").toBool());
+    const QRect drawn = drawnTextRect(harness.grab(), error);
+    const qreal oneLine = QFontMetricsF(error->property("font").value<QFont>()).height();
+    EXPECT_EQ(drawn.height() > oneLine, c.formErrorWraps) << drawn.height() << " drawn, a line " << oneLine;
+    EXPECT_TRUE(windowRect(error).contains(drawn));
     tap(harness, u"pickerConfirm"_s);
     EXPECT_TRUE(answers(harness).isEmpty()) << "confirm stays disabled while the text is no date";
+
+    retype(harness, u"31.02.2026"_s.replace(u'.', separator));
+    EXPECT_EQ(harness.text(u"fieldSupportingText"_s), stringsFor(c.language).dateNoSuchDay);
+    tap(harness, u"pickerConfirm"_s);
+    EXPECT_TRUE(answers(harness).isEmpty());
     EXPECT_TRUE(harness.isShown(u"pickerInput"_s));
 
     retype(harness, c.valid);
@@ -216,12 +234,12 @@ void typeDates(const TypedCase &c)
 // One window a process: typing needs the focus of the window system.
 TEST(DatePickerDialog, confirmsATypedDateAndRefusesAnInvalidOne)
 {
-    typeDates({AppLanguage::RU, u"ru-RU"_s, u"02.03.2026"_s, u"15.04.2026"_s, u"15 апреля 2026"_s});
+    typeDates({AppLanguage::RU, u"ru-RU"_s, u"02.03.2026"_s, u"15.04.2026"_s, u"15 апреля 2026"_s, true});
 }
 
 TEST(DatePickerDialog, takesATypedDateInArabicRightToLeft)
 {
-    typeDates({AppLanguage::AR, u"ar-RU"_s, u"٠٢/٠٣/٢٠٢٦"_s, u"15/04/2026"_s, u"١٥ أبريل ٢٠٢٦"_s});
+    typeDates({AppLanguage::AR, u"ar-RU"_s, u"٠٢/٠٣/٢٠٢٦"_s, u"15/04/2026"_s, u"١٥ أبريل ٢٠٢٦"_s, false});
 }
 
 } // namespace

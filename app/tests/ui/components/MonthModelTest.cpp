@@ -80,4 +80,28 @@ TEST(MonthModel, answersTheSelectedDateAsTheMillisecondsOfItsUtcMidnight)
     EXPECT_TRUE(month.headline().isEmpty());
 }
 
+TEST(MonthModel, tellsADateInTheRightFormThatTheCalendarLacksFromTextInAnotherForm)
+{
+    const struct {
+        const char *tag;
+        QString text;
+        bool impossible;
+    } cases[] = {
+        {"ru-RU", u"31.02.2027"_s, true},  {"ru-RU", u" 29.2.2027 "_s, true},
+        {"ru-RU", u"31.13.2027"_s, true},  {"ru-RU", u"00.01.2027"_s, true},
+        {"ru-RU", u"29.02.2028"_s, false}, {"ru-RU", u"31.02"_s, false},
+        {"ru-RU", u"31/02/2027"_s, false}, {"ru-RU", u"31.02.27"_s, false},
+        {"ru-RU", u""_s, false},           {"ar-RU", u"٣١/٠٢/٢٠٢٧"_s, true},
+        {"ar-RU", u"31/02/2027"_s, true},  {"ar-RU", u"٢٨/٠٢/٢٠٢٧"_s, false},
+    };
+    MonthModel month;
+    for (const auto &c : cases) {
+        month.setLocaleTag(QString::fromLatin1(c.tag));
+        EXPECT_EQ(month.isImpossibleDate(c.text), c.impossible) << c.tag << " " << c.text.toStdString();
+        if (c.impossible) {
+            EXPECT_FALSE(month.parse(c.text).isValid()) << c.text.toStdString();
+        }
+    }
+}
+
 } // namespace

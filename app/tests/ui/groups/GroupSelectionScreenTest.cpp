@@ -2,9 +2,9 @@
 #include "../SubjectScreensFixture.h"
 #include "../SubjectViewsSupport.h"
 #include "QmlHarness.h"
-#include "NavController.h"
-#include "TabShellModel.h"
 #include "data/repository/ScheduleRepository.h"
+#include "shell/NavController.h"
+#include "shell/TabShellModel.h"
 #include "ui/groups/GroupSelectionViewModel.h"
 #include "ui/strings/LocalStrings.h"
 #include "ui/strings/Strings.h"
@@ -207,7 +207,7 @@ TEST_F(GroupSelectionScreenTest, TheBackArrowShowsWithABackActionAndPointsTheOth
 TEST_F(GroupSelectionScreenTest, AFirstStartOpensThePickerAndOneTapFollowsTheGroupOnTheScheduleTab)
 {
     harness = std::make_unique<QmlHarness>(QmlHarness::Look{.themed = false});
-    ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
+    ASSERT_NE(harness->load(u"shell/App.qml"_s), nullptr);
     waitUntil([&] { return shows(*harness, u"groupSelectionScreen"_s) && shows(*harness, u"subjectItem"_s); });
     harness->settle();
     auto *shell = harness->root()->findChild<TabShellModel *>();

@@ -66,11 +66,13 @@ protected:
         SubjectScreensFixture::TearDown();
     }
 
-    void show(const QVariantMap &extra = {}, const QByteArray &qml = {})
+    void show(const QVariantMap &extra = {}, const QByteArray &qml = {},
+              AppLanguage language = AppLanguage::RU)
     {
+        harness.reset();
         search = std::make_unique<RoomSearchViewModel>(
             [this](QString query) { return container->searchRooms(std::move(query)); });
-        harness = std::make_unique<QmlHarness>();
+        harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = language});
         QVariantMap properties{{u"viewModel"_s, QVariant::fromValue<QObject *>(search.get())}};
         properties.insert(extra);
         ASSERT_NE(qml.isEmpty() ? harness->load(u"ui/room/RoomSearchScreen.qml"_s, properties)
@@ -159,6 +161,27 @@ TEST_F(RoomSearchScreenTest, AWeekAndItsGroupNameGivenOneAfterTheOtherAsTheShell
     QQuickItem *room101 = harness->find(u"roomCard_101"_s);
     ASSERT_NE(room101, nullptr);
     EXPECT_EQ(shownTexts(room101, u"roomSlotDetail"_s), QStringList{u"1бИВТ1"_s});
+}
+
+TEST_F(RoomSearchScreenTest, ASubjectTooLongForItsLineEndsInAnEllipsisInsideItRightToLeftToo)
+{
+    const QString subject = u"Методология научно-исследовательской деятельности в области "
+                            u"информационно-коммуникационных технологий"_s;
+    const Lesson lesson{.time = u"08:30-10:00"_s, .subject = subject, .room = u"205"_s};
+    const WeekSchedule week{.days = {DaySchedule{.dayOfWeek = u"Понедельник"_s, .lessons = {lesson}}}};
+    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        show({{u"schedule"_s, QVariant::fromValue(week)}, {u"groupName"_s, u"1бИВТ1"_s}}, {}, language);
+        const QList<QQuickItem *> lines = shownItems(content(), u"roomSlotSubject"_s);
+        ASSERT_EQ(lines.size(), 1);
+        QQuickItem *line = lines.first();
+        // One line whose glyphs stay inside it: shortened where it is drawn, not cut by its edge.
+        const QRectF drawn = line->boundingRect();
+        EXPECT_EQ(line->property("lineCount").toInt(), 1);
+        EXPECT_GE(drawn.left(), -1);
+        EXPECT_LE(drawn.right(), line->width() + 1);
+        EXPECT_TRUE(line->property("truncated").toBool()) << "no ellipsis ends the shortened line";
+    }
 }
 
 // The card's slot lines as "day time subject", in the order drawn.

@@ -2,6 +2,8 @@
 // notices and the main area, the lesson sheet and the dialogs, on the demo site with a clock pinned to
 // noon of Wednesday 14 October 2026 in Moscow (a numerator week there).
 #include "../../di/ContainerFixture.h"
+#include "../SubjectViewsSupport.h"
+#include "DrawnBounds.h"
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
 #include "analytics/Analytics.h"
@@ -268,6 +270,47 @@ TEST_F(ScheduleScreenTest, ThePickerInEnglishStartsOnMondayAndADateFarAwayEndsOn
     waitUntil([&] { return !harness->root()->findChild<MonthModel *>(); });
     waitUntil([&] { return currentPage() == 10000; });
     EXPECT_EQ(swipeSources(), QStringList{u"calendar"_s});
+}
+
+TEST_F(ScheduleScreenTest, AnEventWithALongRoomStaysInsideItsCardAndOpensWithTheRoomReadFromItsStart)
+{
+    const QString room = u"ауд. 2-207, ауд. 2-301 (корпус Б, третий этаж, левое крыло)"_s;
+    follow(IVT1);
+    storeWeek();
+    show();
+    waitShown(u"dayPager"_s);
+    // Down the day to the add button below its lessons.
+    for (int swipe = 0; swipe < 10 && test::shownItems(*harness, u"addEventButton"_s).isEmpty(); ++swipe) {
+        const QRectF page = harness->geometry(u"dayPager"_s);
+        harness->drag(QPoint(int(page.center().x()), int(page.bottom()) - 40), QPoint(0, -300));
+        harness->settle();
+    }
+    const QList<QQuickItem *> add = test::shownItems(*harness, u"addEventButton"_s);
+    ASSERT_EQ(add.size(), 1);
+    test::tapItem(*harness, add.first());
+    waitShown(u"dayEventRoom"_s);
+    harness->type(harness->find(u"dayEventText"_s),
+                  u"Сдать отчёт по практике и забрать подписанный дневник"_s);
+    harness->type(harness->find(u"dayEventRoom"_s), room);
+    tap(u"dialogConfirm"_s);
+    waitUntil([&] { return !harness->find(u"dayEventDialog"_s); });
+    waitUntil([&] { return !test::shownItems(*harness, u"eventText"_s).isEmpty(); });
+    harness->settle();
+    const QStringList outside = test::drawnOutsideBounds(harness->window());
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
+
+    test::tapItem(*harness, test::shownItems(*harness, u"eventText"_s).first());
+    waitShown(u"dayEventRoom"_s);
+    QQuickItem *field = harness->find(u"dayEventRoom"_s);
+    EXPECT_EQ(field->property("text").toString(), room);
+    // Where the room's first letter is drawn, in the coordinates of the field's text area (inside its
+    // paddings): within that area, not scrolled out past its start.
+    QRectF first;
+    QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+    const qreal areaWidth =
+        field->width() - field->property("leftPadding").toReal() - field->property("rightPadding").toReal();
+    EXPECT_GE(first.left(), 0);
+    EXPECT_LE(first.right(), areaWidth);
 }
 
 } // namespace

@@ -199,8 +199,9 @@ TEST_F(SettingsScreenViewTest, APressShowsTheRippleInsideTheRowWithinThePanelsCo
             return changedPixels(pressed, row) > row.width() * row.height() / 2;
         });
         for (const QRect &other : {first, second, third}) {
-            if (other != row)
+            if (other != row) {
                 EXPECT_EQ(changedPixels(pressed, other.adjusted(0, 1, 0, -1)), 0) << "the ripple spills over a row";
+            }
         }
         EXPECT_EQ(changedPixels(pressed, corner), 0) << "the ripple spills past the panel's corner";
         // Released with the pointer still over the row: the row goes back to how it looked.
@@ -215,7 +216,7 @@ TEST_F(SettingsScreenViewTest, InTheApplicationTheChevronsTurnWithALanguageChose
 {
     runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
     harness = std::make_unique<test::QmlHarness>(test::QmlHarness::Look{.themed = false});
-    ASSERT_NE(harness->load(u"App.qml"_s), nullptr);
+    ASSERT_NE(harness->load(u"shell/App.qml"_s), nullptr);
     const auto shown = [&](const QString &objectName) {
         return test::findVisibleItem(harness->window().contentItem(), objectName);
     };

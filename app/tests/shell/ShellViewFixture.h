@@ -1,0 +1,218 @@
+// The whole application on the demo site in the harness's window, driven as a person drives it: taps and
+// holds on what is drawn, and waits for the page that a tap brings.
+#pragma once
+
+#include "../di/ContainerFixture.h"
+#include "QmlHarness.h"
+#include "QuickTestSupport.h"
+#include "data/repository/ScheduleRepository.h"
+#include "platform/ios/webkit/WebKitTesting.h"
+#include "shell/AppRoot.h"
+#include "shell/TabShellModel.h"
+#include "ui/navigation/WebView.h"
+#include "ui/navigation/WebViewHolder.h"
+#include "ui/strings/LocalStrings.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vintari::test {
+
+using namespace Qt::StringLiterals;
+
+class ShellViewFixture : public ContainerFixture {
+protected:
+    void TearDown() override
+    {
+        harness.reset();
+        ContainerFixture::TearDown();
+    }
+
+    void follow()
+    {
+        runTask(container->scheduleRepository().saveSelectedSubject(ScheduleSubject::FullTimeGroup{1187, u"1бИВТ1"_s}));
+    }
+
+    void showApp(AppLanguage language = AppLanguage::RU)
+    {
+        harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = language, .themed = false});
+        // As in the application's window: what QML makes asynchronously is made between frames.
+        harness->engine().setIncubationController(harness->window().incubationController());
+        ASSERT_NE(harness->load(u"shell/App.qml"_s), nullptr);
+        model = harness->root()->findChild<TabShellModel *>();
+        ASSERT_NE(model, nullptr);
+    }
+
+    // The page of the current history entry.
+    [[nodiscard]] QQuickItem *topPage() const
+    {
+        QQuickItem *found = nullptr;
+        forEachItem(harness->window().contentItem(), [&](QQuickItem *item) {
+            if (item->objectName() == u"navPage"_s && item->isVisible() && item->property("isCurrent").toBool())
+                found = item;
+            return found == nullptr;
+        });
+        return found;
+    }
+
+    // The first visible item under `root` for which `match` holds.
+    static QQuickItem *findShown(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+    {
+        QQuickItem *found = nullptr;
+        if (root)
+            forEachItem(root, [&](QQuickItem *item) {
+                if (item->isVisible() && match(item))
+                    found = item;
+                return found == nullptr;
+            });
+        return found;
+    }
+
+    // Visits `root` and everything under it while `visit` answers true.
+    static bool forEachItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &visit)
+    {
+        if (!visit(root))
+            return false;
+        for (QQuickItem *child : root->childItems())
+            if (!forEachItem(child, visit))
+                return false;
+        return true;
+    }
+
+    [[nodiscard]] bool topPageShowsText(const QString &text) const
+    {
+        return findShown(topPage(), [&](QQuickItem *item) { return item->property("text").toString() == text; });
+    }
+
+    // Waits until the page on top shows that title, settled.
+    void waitForPage(const QString &title)
+    {
+        test::waitUntil([&] { return topPageShowsText(title); });
+        harness->settle();
+    }
+
+    // Waits until the page on top is the schedule screen, settled.
+    void waitForSchedule()
+    {
+        test::waitUntil([&] {
+            return findShown(topPage(), [](QQuickItem *item) { return item->objectName() == u"scheduleScreen"_s; });
+        });
+        harness->settle();
+    }
+
+    // Waits until the campus navigator, which has no title of its own, is the page shown and has asked
+    // for its page.
+    void waitForNavigator()
+    {
+        test::waitUntil([&] {
+            ios::testing::FakeWebEngine *engine = webEngines.last();
+            return test::findVisibleItem(harness->window().contentItem(), u"navigationScreen"_s) && engine &&
+                   !engine->loads().isEmpty() && engine->loads().last().fragment().startsWith(u"/nav"_s);
+        });
+        harness->settle();
+    }
+
+    // The navigator page asks to leave, as the web application does with its own back button.
+    void navigatorAsksBack()
+    {
+        webEngines.last()->post(WEB_MESSAGE_HANDLER, u"back"_s);
+        harness->settle();
+    }
+
+    // The back arrow of the page on top; null when it shows none. Screens name their arrow "...Back" or
+    // "...BackButton".
+    [[nodiscard]] QQuickItem *backArrow() const
+    {
+        return findShown(topPage(), [](QQuickItem *item) {
+            const QString name = item->objectName();
+            return name.endsWith(u"Back"_s) || name.endsWith(u"BackButton"_s) || name == u"backButton"_s;
+        });
+    }
+    [[nodiscard]] bool showsBackArrow() const { return backArrow() != nullptr; }
+
+    void tapBackArrow()
+    {
+        QQuickItem *arrow = backArrow();
+        ASSERT_NE(arrow, nullptr);
+        const QPoint at = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).toPoint();
+        QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, at);
+        harness->settle();
+    }
+
+    void tap(const QString &objectName)
+    {
+        const QPoint at = harness->geometry(objectName).center().toPoint();
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(&harness->window(), QPoint(1, 1));
+        harness->settle();
+    }
+
+    // A press held past the long-press delay.
+    void hold(const QString &objectName)
+    {
+        const QPoint at = harness->geometry(objectName).center().toPoint();
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::qWait(1000);
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(&harness->window(), QPoint(1, 1));
+        harness->settle();
+    }
+
+    // The centre of the first shown item of that name on the page on top, in window coordinates.
+    [[nodiscard]] QPoint onTopPage(const QString &objectName) const
+    {
+        QQuickItem *item = findShown(topPage(), [&](QQuickItem *i) { return i->objectName() == objectName; });
+        if (!item) {
+            ADD_FAILURE() << "The page on top shows no " << objectName.toStdString();
+            return {};
+        }
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    // A tap on that item of the page on top.
+    void tapOnTopPage(const QString &objectName)
+    {
+        const QPoint at = onTopPage(objectName);
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(&harness->window(), QPoint(1, 1));
+        harness->settle();
+    }
+
+    // The tabs whose pill is drawn tinted, as object names.
+    [[nodiscard]] QStringList markedTabs() const
+    {
+        QStringList marked;
+        for (const char *name : {"scheduleTab", "navigatorTab", "centerTab", "menuTab"}) {
+            QQuickItem *tab = harness->find(QString::fromLatin1(name));
+            QQuickItem *pill = tab && tab->isVisible() ? tab->findChild<QQuickItem *>(u"tabPill"_s) : nullptr;
+            if (pill && pill->property("color").value<QColor>().alpha() > 0)
+                marked.append(QString::fromLatin1(name));
+        }
+        return marked;
+    }
+
+    [[nodiscard]] bool sheetShown() const { return harness->isShown(u"centerRowTEACHER"_s); }
+
+    // Waits until the stored centre action reaches the bar.
+    void waitForCenterLabel(const QString &key)
+    {
+        const QString label = stringsRu().text(key);
+        test::waitUntil([&] {
+            QQuickItem *tab = harness->find(u"centerTab"_s);
+            QQuickItem *text = tab ? tab->findChild<QQuickItem *>(u"tabLabel"_s) : nullptr;
+            return text && text->property("text").toString() == label;
+        });
+    }
+
+    // Web pages run on the fake engine.
+    ios::testing::FakeWebEngines webEngines;
+    std::unique_ptr<QmlHarness> harness;
+    TabShellModel *model = nullptr;
+};
+
+} // namespace vintari::test
