@@ -1,7 +1,10 @@
 // The schedule tab in the whole application on the demo site, as a person uses it: the day shown after a
 // language change and when the pager is made again, drags that start on a card, and the date picker.
+#include "MessageRecorder.h"
 #include "ShellViewFixture.h"
+#include "WindowWaits.h"
 
+#include "data/model/VeltTime.h"
 #include "data/repository/SettingsRepository.h"
 
 #include <QQuickWindow>
@@ -113,6 +116,20 @@ protected:
         tap(u"scheduleTab"_s);
         waitForSchedule();
     }
+
+    // The date picker of the top bar, the date typed in its field, then apply.
+    void goToTypedDate(const QString &typed)
+    {
+        tapOnTopPage(u"goToDateButton"_s);
+        test::waitUntil([&] { return harness->isShown(u"pickerModeSwitch"_s); });
+        harness->settle();
+        tap(u"pickerModeSwitch"_s);
+        ASSERT_TRUE(test::activateAndWait(&harness->window()));
+        tap(u"pickerInput"_s);
+        QTest::keyClick(&harness->window(), Qt::Key_A, Qt::ControlModifier);
+        harness->type(nullptr, typed);
+        tap(u"pickerConfirm"_s);
+    }
 };
 
 TEST_F(ScheduleInShellTest, ALanguageChangeKeepsTodayOnScreenAndTheStripStillMovesThePager)
@@ -135,6 +152,25 @@ TEST_F(ScheduleInShellTest, ALanguageChangeKeepsTodayOnScreenAndTheStripStillMov
         waitForDay(TODAY_PAGE + other - selected);
         tapOnTopPage(u"todayButton"_s);
         waitForDay(TODAY_PAGE);
+    }
+}
+
+TEST_F(ScheduleInShellTest, ALanguageChangeKeepsTheDayReachedWithTheDatePicker)
+{
+    const QDate today = veltToday();
+    constexpr int DAYS_ON = 152;
+    follow();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    goToTypedDate(today.addDays(DAYS_ON).toString(u"dd.MM.yyyy"_s));
+    waitForDay(TODAY_PAGE + DAYS_ON);
+    // Russian to English keeps the direction, English to Arabic and Arabic to Russian turn it.
+    for (const int language : {1, 2, 0}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(language);
+        waitForDay(TODAY_PAGE + DAYS_ON);
+        EXPECT_TRUE(topPageHas(u"todayButton"_s));
     }
 }
 
@@ -233,6 +269,23 @@ TEST_F(LongWeekInShellTest, ADragThatStartsOnALessonCardScrollsTheDayAndASideway
     // Sideways from a card: the next day, whatever the day list had under the finger.
     harness->drag(aCardInTheMiddle(), QPoint(-QmlHarness::WIDTH / 2, 0));
     waitForDay(friday + 1);
+}
+
+TEST_F(LongWeekInShellTest, APagerJumpingFarDropsThePagesItPassesWithoutAWord)
+{
+    followLongWeek();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    constexpr int DAYS_ON = 152;
+    test::MessageRecorder messages;
+    for (int round = 0; round < 3; ++round) {
+        goToTypedDate(veltToday().addDays(DAYS_ON).toString(u"dd.MM.yyyy"_s));
+        waitForDay(TODAY_PAGE + DAYS_ON);
+        tapOnTopPage(u"todayButton"_s);
+        waitForDay(TODAY_PAGE);
+    }
+    EXPECT_EQ(messages.containing(u".qml"_s), QStringList{});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "ui/strings/LocalStrings.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <functional>
@@ -41,6 +42,8 @@ protected:
     void showApp(AppLanguage language = AppLanguage::RU)
     {
         harness = std::make_unique<QmlHarness>(QmlHarness::Look{.language = language, .themed = false});
+        // As in the application's window: what QML makes asynchronously is made between frames.
+        harness->engine().setIncubationController(harness->window().incubationController());
         ASSERT_NE(harness->load(u"shell/App.qml"_s), nullptr);
         model = harness->root()->findChild<TabShellModel *>();
         ASSERT_NE(model, nullptr);

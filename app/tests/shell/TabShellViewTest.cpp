@@ -132,6 +132,55 @@ TEST_F(TabShellViewTest, TheMenuTabComesBackWithTheSubScreenItWasLeftOn)
     EXPECT_EQ(model->currentTab(), AppTab::MENU);
 }
 
+TEST_F(TabShellViewTest, TheMenuAndItsSubScreenKeepTheirScrollAcrossATabRoundTrip)
+{
+    follow();
+    showApp();
+    waitForSchedule();
+    const Strings ru = stringsRu();
+    const auto shownAt = [&](const QString &objectName) { return onTopPage(objectName).y(); };
+    // A short drag: with the fling it leaves the menu's appearance row in view.
+    const auto dragUp = [&] {
+        harness->drag(QPoint(QmlHarness::WIDTH / 2, QmlHarness::HEIGHT * 2 / 3), QPoint(0, -100));
+        harness->settle();
+    };
+    const auto roundTrip = [&] {
+        tap(u"scheduleTab"_s);
+        waitForSchedule();
+        tap(u"menuTab"_s);
+    };
+    const auto waitForAppearance = [&] {
+        test::waitUntil([&] {
+            return findShown(topPage(),
+                             [](QQuickItem *i) { return i->objectName() == u"appearanceScreen"_s; });
+        });
+        harness->settle();
+    };
+
+    tap(u"menuTab"_s);
+    waitForPage(ru.settingsTitle);
+    const int unscrolled = shownAt(u"rowAppearance"_s);
+    dragUp();
+    const int menuAt = shownAt(u"rowAppearance"_s);
+    ASSERT_LT(menuAt, unscrolled - 100);
+    roundTrip();
+    waitForPage(ru.settingsTitle);
+    ASSERT_EQ(shownAt(u"rowAppearance"_s), menuAt);
+
+    tapOnTopPage(u"rowAppearance"_s);
+    waitForAppearance();
+    dragUp();
+    const int appearanceAt = shownAt(u"languageCard"_s);
+    roundTrip();
+    waitForAppearance();
+    EXPECT_EQ(shownAt(u"languageCard"_s), appearanceAt);
+
+    // The menu under the sub-screen was made again with it, as it was left.
+    tapBackArrow();
+    waitForPage(ru.settingsTitle);
+    EXPECT_EQ(shownAt(u"rowAppearance"_s), menuAt);
+}
+
 TEST_F(TabShellViewTest, ARestoredTabKeepsItsBackStackSoBackPopsOneAndARetapReturnsToItsRoot)
 {
     follow();

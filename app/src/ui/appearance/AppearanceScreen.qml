@@ -104,6 +104,11 @@ Item {
         onBack: screen.onBack
     }
 
+    KeptScroll {
+        flickable: scroller
+        entry: screen.entry
+    }
+
     Flickable {
         id: scroller
         objectName: "appearanceContent"
@@ -114,9 +119,6 @@ Item {
         contentHeight: content.implicitHeight + 32
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-
-        Component.onCompleted: if (screen.entry) contentY = screen.entry.saved("scroll", 0)
-        onMovementEnded: if (screen.entry) screen.entry.save("scroll", contentY)
 
         Column {
             id: content

@@ -108,6 +108,9 @@ Item {
         topMargin: 12
         bottomMargin: 12
         spacing: 8
+        // Rows beyond the view would be made in the background, and a page that a glide of the pager
+        // passes goes while they are being made: only the rows in view are made, at once.
+        cacheBuffer: 0
 
         delegate: Item {
             id: row

@@ -28,8 +28,9 @@ Item {
     property var onOpenMaterials: null
     property var onOpenPrivacyPolicy: null
     property var onOpenCenterAction: null
-    // Given by the shell: whether the menu's page is the current one.
+    // Given by the shell: whether the menu's page is the current one, and its history entry.
     property bool isCurrent: true
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     // Taken each time the screen is shown, and kept while it stays.
@@ -123,6 +124,11 @@ Item {
             elide: Text.ElideRight
             color: Theme.colorScheme.onSurface
         }
+    }
+
+    KeptScroll {
+        flickable: flick
+        entry: screen.entry
     }
 
     Flickable {
