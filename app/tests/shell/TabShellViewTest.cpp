@@ -33,7 +33,21 @@ using namespace Qt::StringLiterals;
 using test::QmlHarness;
 using test::runTask;
 
-class TabShellViewTest : public test::ShellViewFixture {};
+class TabShellViewTest : public test::ShellViewFixture {
+protected:
+    // The schedule of the followed group, then the navigator's tab once the probe has added it.
+    void openNavigatorTab()
+    {
+        follow();
+        showApp();
+        waitForSchedule();
+        test::waitUntil(
+            [&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
+        harness->settle();
+        tap(u"navigatorTab"_s);
+        waitForNavigator();
+    }
+};
 
 TEST_F(TabShellViewTest, FirstLaunchShowsTheGroupPickerWithoutBarOrPadding)
 {
@@ -352,24 +366,12 @@ TEST_F(TabShellViewTest, APickOnAnotherTabOnlyStoresTheActionForTheNextTapOnTheC
 
 TEST_F(TabShellViewTest, TheNavigatorTabJoinsTheBarOnceTheProbeSucceeds)
 {
-    follow();
-    showApp();
-    waitForSchedule();
-    test::waitUntil([&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
-    harness->settle();
-    tap(u"navigatorTab"_s);
-    waitForNavigator();
+    openNavigatorTab();
 }
 
 TEST_F(TabShellViewTest, TheNavigatorTabComesBackWithItsWebViewNotLoadedAgain)
 {
-    follow();
-    showApp();
-    waitForSchedule();
-    test::waitUntil([&] { return harness->find(u"navigatorTab"_s) && harness->isShown(u"navigatorTab"_s); });
-    harness->settle();
-    tap(u"navigatorTab"_s);
-    waitForNavigator();
+    openNavigatorTab();
     const QPointer<QQuickItem> page = webEngines.last()->item();
     const QList<QUrl> loads = webEngines.last()->loads();
 
