@@ -101,8 +101,12 @@ function(vintari_batch_sources target)
         file(CONFIGURE OUTPUT ${out}/${batch}.cpp CONTENT "${content}")
         # A type of a source's anonymous namespace is, in the batch, one of an included file: GCC
         # would warn that every template holding it has no linkage.
+        # The members are named as inputs too: the compiler's list of what the unit read names them by
+        # the path the compiler cache hands it ("../../build/..."), which Ninja does not take for the
+        # generator's output, so a batch of generated sources (the QML compiler's) would be compiled
+        # before they are generated anew and stay old until the next build.
         set_source_files_properties(${out}/${batch}.cpp TARGET_DIRECTORY ${target}
-            PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+            PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage OBJECT_DEPENDS "${batches_${batch}}")
         set_source_files_properties(${batches_${batch}} TARGET_DIRECTORY ${target}
             PROPERTIES HEADER_FILE_ONLY ON)
         target_sources(${target} PRIVATE ${out}/${batch}.cpp)
