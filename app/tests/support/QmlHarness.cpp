@@ -288,9 +288,11 @@ bool QmlHarness::inSomeFrame(const std::function<bool()> &holds)
     int quiet = 0;
     QElapsedTimer elapsed;
     elapsed.start();
+    QSignalSpy frames(&window_, &QQuickWindow::afterAnimating);
     while (!held && quiet < 2 && elapsed.elapsed() < animationLimitMs) {
         window_.update();
-        QTest::qWait(5);
+        // The frame asked for, however late a busy machine comes to it.
+        frames.wait(int(animationLimitMs - elapsed.elapsed()) + 1);
         quiet = animating() ? 0 : quiet + 1;
     }
     QObject::disconnect(looking);
