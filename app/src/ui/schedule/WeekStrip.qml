@@ -1,6 +1,7 @@
 // The seven days of the shown week above the day pager. A tap opens a day; a horizontal drag across the
-// strip of more than 48 dp moves a week, leftward forward; only the gesture's net distance counts and the
-// strip itself stays put. A new week's row slides in from the side it lies on.
+// strip of more than 48 dp moves a week the way the same drag turns the pager: towards the side the
+// reading starts on (the left, the right in right-to-left layouts) forward. Only the gesture's net distance
+// counts and the strip itself stays put. A new week's row slides in from the side it lies on.
 import QtQuick
 import Vintari
 
@@ -16,7 +17,8 @@ Item {
 
     // Monday's date keys the row, so that paging within a week keeps it in place.
     readonly property string weekStart: cells.length > 0 ? cells[0].date : ""
-    // The drag distance of the current gesture, kept after it ends until the next one starts.
+    // The drag distance of the current gesture on the screen, positive to the right, kept after it ends
+    // until the next one starts.
     property real dragged: 0
 
     implicitHeight: weeks.implicitHeight + 16
@@ -32,7 +34,7 @@ Item {
                 return
             }
             root.dragged = translation.x
-            const weeks = WeekStripRules.weekSwipeOfDrag(root.dragged)
+            const weeks = WeekStripRules.weekSwipeOfDrag(root.dragged, root.LayoutMirroring.enabled)
             if (weeks !== 0 && typeof root.onWeekSwipe === "function")
                 root.onWeekSwipe(weeks)
         }

@@ -10,11 +10,12 @@
 
 namespace vintari {
 
-int weekSwipeOfDrag(double draggedDp)
+int weekSwipeOfDrag(double draggedDp, bool mirrored)
 {
     if (!(std::abs(draggedDp) > WEEK_DRAG_THRESHOLD_DP))
         return 0;
-    return draggedDp < 0 ? 1 : -1;
+    const bool towardsStart = mirrored ? draggedDp > 0 : draggedDp < 0;
+    return towardsStart ? 1 : -1;
 }
 
 QDate weekStartOf(const QDate &date)
@@ -65,9 +66,9 @@ QDate isoDate(const QString &text)
 
 } // namespace
 
-int WeekStripRulesForQml::weekSwipeOfDrag(double draggedDp) const
+int WeekStripRulesForQml::weekSwipeOfDrag(double draggedDp, bool mirrored) const
 {
-    return vintari::weekSwipeOfDrag(draggedDp);
+    return vintari::weekSwipeOfDrag(draggedDp, mirrored);
 }
 
 QString WeekStripRulesForQml::weekStartOf(const QString &dateIso) const

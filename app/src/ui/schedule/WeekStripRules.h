@@ -20,9 +20,11 @@ inline constexpr double WEEK_DRAG_THRESHOLD_DP = 48;
 // A cell shows one dot per lesson up to this many.
 inline constexpr int DAY_CELL_MAX_DOTS = 5;
 
-// The weeks a finished drag moves: +1 for a drag leftward by more than the threshold, -1 for one
-// rightward, 0 otherwise. Only the gesture's net distance counts; its release speed does not.
-[[nodiscard]] int weekSwipeOfDrag(double draggedDp);
+// The weeks a finished drag moves, as the day pager below turns its pages: +1 for a drag by more than
+// the threshold towards the side the reading starts on (the left, the right in a mirrored layout), -1 for
+// one towards the other side, 0 otherwise. The distance is taken on the screen, positive to the right.
+// Only the gesture's net distance counts; its release speed does not.
+[[nodiscard]] int weekSwipeOfDrag(double draggedDp, bool mirrored);
 
 // Monday of the date's week.
 [[nodiscard]] QDate weekStartOf(const QDate &date);
@@ -74,7 +76,7 @@ public:
     [[nodiscard]] double dragThresholdDp() const { return WEEK_DRAG_THRESHOLD_DP; }
     [[nodiscard]] int maxDots() const { return DAY_CELL_MAX_DOTS; }
 
-    Q_INVOKABLE [[nodiscard]] int weekSwipeOfDrag(double draggedDp) const;
+    Q_INVOKABLE [[nodiscard]] int weekSwipeOfDrag(double draggedDp, bool mirrored) const;
     Q_INVOKABLE [[nodiscard]] QString weekStartOf(const QString &dateIso) const;
     Q_INVOKABLE [[nodiscard]] int weekRowDirection(const QString &oldWeekStartIso, const QString &newWeekStartIso) const;
     Q_INVOKABLE [[nodiscard]] QString dayCellDescription(const vintari::Strings &strings, const QString &dateIso) const;

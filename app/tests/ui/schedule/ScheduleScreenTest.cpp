@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vintari {
 namespace {
 
@@ -153,6 +155,54 @@ TEST_F(ScheduleScreenTest, TheTopBarTheStripAndThePagerMoveTogetherAndReportEach
     EXPECT_EQ(currentPage(), 5005);
 
     EXPECT_EQ(swipeSources(), (QStringList{u"next"_s, u"home"_s, u"strip"_s, u"prev"_s}));
+}
+
+// The strip turns the way the pager under it does: a drag towards the side the reading starts on (the
+// left in Russian, the right in Arabic, where Monday stands at the right) brings what lies ahead, and the
+// next week's row comes in from the side it lies on, as the next day's page does.
+TEST_F(ScheduleScreenTest, TheStripTurnsTheWayThePagerDoesInEitherReadingDirection)
+{
+    struct Case {
+        AppLanguage language;
+        // Where what lies ahead stands on the screen: +1 on the right, -1 on the left.
+        int ahead;
+    };
+    follow(IVT1);
+    storeWeek();
+    for (const Case &c : {Case{AppLanguage::RU, 1}, Case{AppLanguage::AR, -1}}) {
+        SCOPED_TRACE(c.language == AppLanguage::AR ? "ar" : "ru");
+        show(c.language);
+        waitShown(u"dayPager"_s);
+        const int towardsStart = -c.ahead;
+
+        drag(u"dayPager"_s, towardsStart * 100);
+        EXPECT_EQ(currentPage(), 5001);
+
+        // 48 dp either way is too short to change the week; 49 towards the start brings the next one.
+        drag(u"weekRow"_s, 48);
+        drag(u"weekRow"_s, -48);
+        EXPECT_EQ(currentPage(), 5001);
+
+        // In some frame of the switch the next week's Monday is on its way in from that week's side.
+        const QRectF mondayAtRest = harness->geometry(u"dayCell0"_s);
+        const qreal quarter = harness->geometry(u"weekRow"_s).width() / 4;
+        harness->drag(harness->geometry(u"weekRow"_s).center().toPoint(), QPoint(towardsStart * 49, 0));
+        qreal entering = 0;
+        EXPECT_TRUE(harness->inSomeFrame([&] {
+            const QQuickItem *monday = harness->find(u"dayCell0"_s);
+            if (!monday || monday->property("date").toString() != u"2026-10-19"_s)
+                return false;
+            const qreal opacity = harness->opacity(u"dayCell0"_s);
+            entering = harness->geometry(u"dayCell0"_s).left() - mondayAtRest.left();
+            return opacity > 0 && opacity < 1 && entering != 0 && std::abs(entering) <= quarter;
+        }));
+        EXPECT_EQ(entering > 0, c.ahead > 0) << entering;
+        harness->settle();
+        EXPECT_EQ(currentPage(), 5008);
+        EXPECT_EQ(harness->geometry(u"dayCell0"_s), mondayAtRest);
+        harness.reset();
+        viewModel.reset();
+    }
 }
 
 TEST_F(ScheduleScreenTest, TheStripMarksTodayAndSundayAndFollowsThePage)

@@ -14,14 +14,27 @@ using namespace Qt::StringLiterals;
 
 const QDate WEDNESDAY(2025, 11, 5);
 
-TEST(WeekStripRulesTest, OnlyADragBeyondTheThresholdChangesTheWeek)
+// Forward is towards the side the reading starts on: the left, and the right in a mirrored layout.
+TEST(WeekStripRulesTest, OnlyADragBeyondTheThresholdChangesTheWeekForwardTowardsTheReadingsStart)
 {
     struct Row {
         double dragged;
+        bool mirrored;
         int weeks;
     };
-    for (const Row &row : std::vector<Row>{{-49, 1}, {49, -1}, {-48, 0}, {48, 0}, {0, 0}, {-48.5, 1}})
-        EXPECT_EQ(weekSwipeOfDrag(row.dragged), row.weeks) << row.dragged;
+    for (const Row &row : std::vector<Row>{{-49, false, 1},
+                                           {49, false, -1},
+                                           {-48, false, 0},
+                                           {48, false, 0},
+                                           {0, false, 0},
+                                           {-48.5, false, 1},
+                                           {49, true, 1},
+                                           {-49, true, -1},
+                                           {48, true, 0},
+                                           {-48, true, 0},
+                                           {48.5, true, 1}})
+        EXPECT_EQ(weekSwipeOfDrag(row.dragged, row.mirrored), row.weeks)
+            << row.dragged << " " << row.mirrored;
 }
 
 TEST(WeekStripRulesTest, RowOfTheShownWeekWithPagesDotsAndDescriptions)
