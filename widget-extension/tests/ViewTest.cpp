@@ -541,8 +541,8 @@ TEST_F(WidgetView, RenderMatrixDrawsEveryFamilyInBothSchemesAtTwicePointSize)
     }
 }
 
-// The host on the real clock: it moves to each entry at its date and takes a new timeline when asked on
-// its local server.
+// The host on a clock the test moves: it moves to each entry at its date and takes a new timeline when
+// asked on its local server.
 class WidgetHostTimeline : public ::testing::Test {
 protected:
     static int shownIndex(const ios::WidgetHost &host)
@@ -567,32 +567,48 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(QByteArray::fromStdString(snapshot.dump()));
     }
+    // Sets the host's clock and waits until the host, on its own timer, has looked at it.
+    bool moveClockTo(const QDateTime &instant)
+    {
+        clock = instant;
+        clockReads = 0;
+        return waitFor([this] { return clockReads > 0; });
+    }
 
     QTemporaryDir containers;
-    ios::WidgetHost host{[] { return QDateTime::currentDateTimeUtc(); }};
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    int clockReads = 0;
+    ios::WidgetHost host{[this] {
+        ++clockReads;
+        return clock;
+    }};
 };
 
 TEST_F(WidgetHostTimeline, ShowsEachEntryFromItsDateOn)
 {
-    // The dates count from after the plug-in is loaded, which may take long on a busy machine.
     ASSERT_FALSE(host.load(buildPath(VINTARI_WIDGET_PLUGIN), containers.path()));
-    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    const QDateTime start = clock;
     json snapshot = snapshotWith(ongoingEntry());
-    json second = ongoingEntry();
-    second["at"] = start + 300;
-    json third = ongoingEntry();
-    third["at"] = start + 600;
-    snapshot["entries"][0]["at"] = start - 1000;
-    snapshot["entries"].push_back(second);
-    snapshot["entries"].push_back(third);
+    snapshot["entries"][0]["at"] = start.toMSecsSinceEpoch() - 1000;
+    for (const qint64 later : {300, 600}) {
+        json entry = ongoingEntry();
+        entry["at"] = start.toMSecsSinceEpoch() + later;
+        snapshot["entries"].push_back(entry);
+    }
     write(snapshot);
     int changes = 0;
     QObject::connect(&host, &ios::WidgetHost::entryChanged, [&changes] { ++changes; });
 
     host.reloadAllTimelines();
     EXPECT_EQ(shownIndex(host), 0);
-    ASSERT_TRUE(waitFor([&] { return shownIndex(host) == 2; }));
-    EXPECT_GE(QDateTime::currentMSecsSinceEpoch(), start + 600);
+    // A millisecond before each entry's date the host keeps the one before; at the date it moves on.
+    for (const int index : {1, 2}) {
+        const QDateTime date = start.addMSecs(300 * index);
+        ASSERT_TRUE(moveClockTo(date.addMSecs(-1)));
+        EXPECT_EQ(shownIndex(host), index - 1);
+        ASSERT_TRUE(moveClockTo(date));
+        EXPECT_EQ(shownIndex(host), index);
+    }
     EXPECT_EQ(changes, 3); // the reload's own entry, then the two that fell due
 }
 
@@ -610,9 +626,9 @@ TEST_F(WidgetHostTimeline, TakesANewTimelineWhenTheApplicationAsks)
     EXPECT_TRUE(other.listen(name));
 
     json snapshot = snapshotWith(ongoingEntry());
-    snapshot["entries"][0]["at"] = QDateTime::currentMSecsSinceEpoch() - 2000;
+    snapshot["entries"][0]["at"] = clock.toMSecsSinceEpoch() - 2000;
     json current = ongoingEntry();
-    current["at"] = QDateTime::currentMSecsSinceEpoch() - 1000;
+    current["at"] = clock.toMSecsSinceEpoch() - 1000;
     snapshot["entries"].push_back(current);
     write(snapshot);
     EXPECT_EQ(shownIndex(host), 0) << "a written file alone changes nothing";

@@ -33,7 +33,7 @@ platform::Task<void> NavAvailability::awaitNavAvailability()
         co_await refreshNavAvailability();
         if (_navAvailable.value())
             co_return;
-        co_await platform::delay(pause);
+        co_await timing_.wait(pause);
         pause = std::min(pause * 2, timing_.longestPause);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/async/StateFlow.h"
 #include "platform/async/Task.h"
+#include "platform/async/Wait.h"
 
 #include <chrono>
 
@@ -17,6 +18,8 @@ struct NavProbeTiming {
     std::chrono::milliseconds longestPause{60000};
     // One limit over the whole of a probe.
     std::chrono::milliseconds probeLimit{3000};
+    // How each pause is waited out.
+    platform::Wait wait = platform::timerWait;
 };
 
 class NavAvailability {

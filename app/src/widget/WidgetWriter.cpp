@@ -10,7 +10,6 @@
 #include "di/AppDependencies.h"
 #include "glue/PlatformValues.h"
 #include "platform/async/Mutex.h"
-#include "platform/async/Timers.h"
 #include "platform/ios/foundation/NSBundle.h"
 #include "platform/ios/foundation/NSFileManager.h"
 #include "platform/ios/foundation/NSString.h"
@@ -23,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutex>
 
 #include <dlfcn.h>
 
@@ -39,6 +39,17 @@ Q_LOGGING_CATEGORY(widgetLog, "vintari.widget")
 const QString FALLBACK_GROUP_TEXT = QStringLiteral("Vintari");
 const QString FILE_NAME = QStringLiteral("/widget.json");
 constexpr const char *RELOAD_ENTRY = "vintari_reload_widgets";
+
+QMutex writeWaitMutex;
+platform::Wait testWriteWait;
+
+platform::Wait writeWait()
+{
+    QMutexLocker lock(&writeWaitMutex);
+    if (testWriteWait)
+        return testWriteWait;
+    return platform::timerWait;
+}
 
 std::pair<CustomThemeColors, CustomThemeColors> palettes(ThemeMode mode, const platform::Preferences &contents)
 {
@@ -140,7 +151,8 @@ void requestReload()
 platform::Task<void> writeAfterTheWait()
 {
     try {
-        co_await platform::delay(WIDGET_WRITE_DELAY);
+        const platform::Wait wait = writeWait();
+        co_await wait(WIDGET_WRITE_DELAY);
         co_await writeWidgetFile();
     } catch (const platform::Cancelled &) {
         throw;
@@ -248,6 +260,12 @@ QString widgetApplicationGroup()
     if (const qsizetype end = group.indexOf(u"</string>"); end >= 0)
         group.truncate(end);
     return group.isEmpty() ? ios::builtInApplicationGroup : group.toString();
+}
+
+void testing::setWidgetWriteWait(platform::Wait wait)
+{
+    QMutexLocker lock(&writeWaitMutex);
+    testWriteWait = std::move(wait);
 }
 
 } // namespace vintari

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/async/Task.h"
+#include "platform/async/Wait.h"
 #include "widget/WidgetRecords.h"
 
 #include <QDateTime>
@@ -36,5 +37,12 @@ platform::Task<WidgetSnapshot> loadWidgetSnapshot();
 // The application group the widget file goes to: the first one the program's provisioning profile
 // names, or the built-in group when the profile is missing, unreadable or names none.
 [[nodiscard]] QString widgetApplicationGroup();
+
+namespace testing {
+
+// Replaces the writer's wait before a write; an empty function restores the timer's.
+void setWidgetWriteWait(platform::Wait wait);
+
+} // namespace testing
 
 } // namespace vintari

@@ -5,6 +5,7 @@
 
 #include "AsyncTestSupport.h"
 #include "DemoSiteFixture.h"
+#include "HeldWaits.h"
 #include "platform/async/Scope.h"
 #include "platform/async/Timers.h"
 #include "platform/http/HttpClient.h"
@@ -78,27 +79,26 @@ TEST_F(NavigatorTest, EveryProbeWritesWhetherTheBuildingListIsANonEmptyArray)
 
 TEST_F(NavigatorTest, WaitingProbesAfterDoublingPausesUpToTheLongestAndStopsOnceAvailable)
 {
-    NavAvailability navigator(*lookups, {.firstPause = 10ms, .longestPause = 20ms, .probeLimit = 2000ms});
+    // The built-in pauses, each ended by the test; no probe here comes near the limit.
+    test::HeldWaits pauses;
+    NavAvailability navigator(*lookups, {.probeLimit = test::taskSafetyNet, .wait = pauses.wait()});
     site().setFault({.prefix = buildingsPath, .status = 503});
     platform::Scope scope;
     const platform::Job waiting = scope.launch([&] { return navigator.awaitNavAvailability(); });
 
-    waitUntil([&] { return requestsTo(buildingsPath).size() >= 8; });
-    site().clearFaults();
+    // Each pause follows one refused probe, and the next probe waits for its end.
+    for (qsizetype refused = 1; refused <= 8; ++refused) {
+        pauses.waitUntilAsked(refused);
+        EXPECT_EQ(requestsTo(buildingsPath).size(), refused);
+        EXPECT_FALSE(navigator.available().value());
+        if (refused == 8)
+            site().clearFaults();
+        pauses.end(refused);
+    }
     runTask(waiting.join());
     EXPECT_TRUE(navigator.available().value());
-
-    const QList<demo::RecordedRequest> probes = requestsTo(buildingsPath);
-    const qsizetype count = probes.size();
-    const std::chrono::milliseconds pauses[] = {10ms, 20ms, 20ms, 20ms, 20ms, 20ms, 20ms};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_GE(probes[i].time.msecsTo(probes[i + 1].time), pauses[i].count()) << "pause " << i;
-    // A pause that kept doubling would be 640 ms by the seventh; one round trip on a busy machine stays
-    // well below half of that.
-    EXPECT_LT(probes[6].time.msecsTo(probes[7].time), 320);
-
-    idle(100ms);
-    EXPECT_EQ(requestsTo(buildingsPath).size(), count);
+    EXPECT_EQ(requestsTo(buildingsPath).size(), 9);
+    EXPECT_EQ(pauses.asked(), (QList<std::chrono::milliseconds>{5s, 10s, 20s, 40s, 60s, 60s, 60s, 60s}));
 }
 
 TEST_F(NavigatorTest, RoomsAskedWithinTheWindowGoOutOnceInOneRequestAndAnswersAreKept)

@@ -10,7 +10,6 @@
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "glue/PlatformValues.h"
-#include "platform/async/Timers.h"
 #include "platform/ios/foundation/FoundationTesting.h"
 #include "platform/ios/foundation/Sandbox.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -19,8 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <chrono>
 
 namespace vintari::test {
 
@@ -53,6 +50,7 @@ protected:
                     return false;
             return true;
         });
+        vintari::testing::setWidgetWriteWait({});
         ios::testing::setAfterFileWrite({});
         ios::testing::setEntitledApplicationGroups(std::nullopt);
         ios::testing::setMainBundlePath({});
@@ -71,11 +69,6 @@ protected:
     void waitForWriter()
     {
         waitUntil([this] { return !jobs.last().isActive(); });
-    }
-
-    static void pause(std::chrono::milliseconds time)
-    {
-        runTask([](std::chrono::milliseconds wait) -> platform::Task<void> { co_await platform::delay(wait); }(time));
     }
 
     [[nodiscard]] QString profilePath() const { return bundle.filePath(QStringLiteral("embedded.mobileprovision")); }

@@ -1,5 +1,6 @@
 #include "WidgetWriterFixture.h"
 
+#include "HeldWaits.h"
 #include "app/tests/data/model/CalendarFixtures.h"
 #include "platform/async/Executor.h"
 #include "platform/async/Scope.h"
@@ -12,6 +13,8 @@
 
 #include <QDateTime>
 #include <QSet>
+
+#include <chrono>
 
 using namespace vintari;
 using namespace Qt::StringLiterals;
@@ -185,20 +188,26 @@ class WidgetWriterTest : public test::WidgetWriterFixture {};
 
 TEST_F(WidgetWriterTest, ABurstOfRefreshesWritesTheTwoWeekSnapshotOnceASecondAfterTheLast)
 {
-    refresh();
-    pause(std::chrono::milliseconds(200));
-    refresh();
-    pause(std::chrono::milliseconds(200));
-    const qint64 lastCall = QDateTime::currentMSecsSinceEpoch();
-    refresh();
+    // Each refresh comes while the wait before it is still going on.
+    test::HeldWaits waits;
+    vintari::testing::setWidgetWriteWait(waits.wait());
+    for (qsizetype calls = 1; calls <= 3; ++calls) {
+        refresh();
+        waits.waitUntilAsked(calls);
+    }
+    EXPECT_EQ(waits.asked(), QList<std::chrono::milliseconds>(3, std::chrono::seconds(1)));
+
+    // The abandoned tasks write nothing, even once their waits are over; the last one writes when its own is.
+    waits.end(2);
+    test::waitUntil([this] { return !jobs[0].isActive() && !jobs[1].isActive(); });
+    EXPECT_TRUE(ios::testing::fileWrites().isEmpty());
+    waits.end(3);
     waitForWriter();
-    pause(std::chrono::milliseconds(200));
 
     const QList<ios::testing::FileWrite> writes = ios::testing::fileWrites();
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(writes.first().path, widgetFile());
     EXPECT_TRUE(writes.first().succeeded);
-    EXPECT_GE(writes.first().epochMillis, lastCall + 1000);
     // This program carries no reload entry: the file is written and no reload is asked for.
     EXPECT_EQ(ios::testing::reloadAllTimelinesCount(), 0);
 
