@@ -45,10 +45,15 @@ Dialog {
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(Theme.colorScheme.scrim.r, Theme.colorScheme.scrim.g, Theme.colorScheme.scrim.b, 0.32)
+    }
 
-        TapHandler {
-            onTapped: dialog.dismissRequested()
-        }
+    // The overlay keeps a press beside a modal dialog from the dimmer, so it is told from one on the dialog:
+    // over the whole dialog and above its title and buttons, which stack over the content.
+    readonly property Item _outsidePress: OutsidePress {
+        parent: dialog.background.parent
+        z: 2
+        popup: dialog
+        onPressedOutside: dialog.dismissRequested()
     }
 
     Shortcut {

@@ -322,9 +322,12 @@ T.Popup {
                 placeholderText: month.patternHint
                 inputMethodHints: Qt.ImhDate | Qt.ImhNoPredictiveText
                 error: dialog._invalid
+                // The form is joined into one word: a line may break before it but never after one of its
+                // slashes, which would leave "MM/DD/" above "YYYY".
                 supportingText: !error ? ""
                                 : month.isImpossibleDate(text) ? LocalStrings.strings.dateNoSuchDay
-                                : LocalStrings.strings.dateInvalid.replace("{pattern}", month.patternHint)
+                                : LocalStrings.strings.dateInvalid.replace("{pattern}",
+                                                                           month.patternHint.split("").join("\u2060"))
                 onTextEdited: {
                     const typed = month.parse(text)
                     if (typed !== undefined)

@@ -208,7 +208,10 @@ void typeDates(const TypedCase &c)
     retype(harness, u"31.02"_s.replace(u'.', separator));
     ASSERT_TRUE(harness.isShown(u"fieldSupportingText"_s));
     QQuickItem *error = harness.find(u"fieldSupportingText"_s);
-    EXPECT_TRUE(harness.text(u"fieldSupportingText"_s).contains(rtl ? u"DD/MM/YYYY"_s : u"DD.MM.YYYY"_s))
+    // Invisible joiners hold the form together.
+    EXPECT_TRUE(harness.text(u"fieldSupportingText"_s)
+                    .remove(QChar(0x2060))
+                    .contains(rtl ? u"DD/MM/YYYY"_s : u"DD.MM.YYYY"_s))
         << harness.text(u"fieldSupportingText"_s).toStdString();
     EXPECT_FALSE(error->property("truncated").toBool());
     const QRect drawn = drawnTextRect(harness.grab(), error);
@@ -240,6 +243,28 @@ TEST(DatePickerDialog, confirmsATypedDateAndRefusesAnInvalidOne)
 TEST(DatePickerDialog, takesATypedDateInArabicRightToLeft)
 {
     typeDates({AppLanguage::AR, u"ar-RU"_s, u"٠٢/٠٣/٢٠٢٦"_s, u"15/04/2026"_s, u"١٥ أبريل ٢٠٢٦"_s, false});
+}
+
+// English names the form "MM/DD/YYYY", whose slashes a line may break after: the error breaks before the
+// form and draws it whole on its last line.
+TEST(DatePickerDialog, drawsTheFormNamedByTheErrorOnOneLine)
+{
+    QmlHarness harness({.language = AppLanguage::EN});
+    ASSERT_NE(harness.loadText(pickerOn(u"en-RU"_s, at(QDate(2026, 3, 2)))), nullptr);
+    tap(harness, u"pickerModeSwitch"_s);
+    retype(harness, u"31/02"_s);
+    ASSERT_TRUE(harness.isShown(u"fieldSupportingText"_s));
+    QQuickItem *error = harness.find(u"fieldSupportingText"_s);
+    const QFontMetricsF metrics(error->property("font").value<QFont>());
+    const QImage image = harness.grab();
+    const QRect drawn = drawnTextRect(image, error);
+    ASSERT_GT(drawn.height(), metrics.height()) << "the error takes two lines";
+    // The lower half of the last line's capitals: the glyphs of that line alone.
+    const int half = int(metrics.capHeight() / 2);
+    const QRect lastLine = inkRect(image, QRect(drawn.left(), drawn.bottom() - half, drawn.width(), half + 1),
+                                   image.pixelColor(windowRect(error).topLeft()));
+    EXPECT_GE(lastLine.width(), metrics.horizontalAdvance(u"MM/DD/YYYY"_s) - 4)
+        << harness.text(u"fieldSupportingText"_s).remove(QChar(0x2060)).toStdString();
 }
 
 } // namespace

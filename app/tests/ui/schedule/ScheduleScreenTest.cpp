@@ -275,7 +275,7 @@ TEST_F(ScheduleScreenTest, WithoutAStoredWeekTheLoadThenItsFailureThenARetryTake
     EXPECT_FALSE(harness->find(u"scheduleError"_s));
 }
 
-TEST_F(ScheduleScreenTest, TheSheetsNoteActionOpensTheNoteDialogForThatLessonAndDate)
+TEST_F(ScheduleScreenTest, TheSheetsNoteActionOpensTheNoteDialogForThatLessonAndDateAndATapBesideItClosesIt)
 {
     follow(IVT1);
     storeWeek();
@@ -297,6 +297,12 @@ TEST_F(ScheduleScreenTest, TheSheetsNoteActionOpensTheNoteDialogForThatLessonAnd
     EXPECT_EQ(harness->text(u"dialogTitle"_s), u"Физика"_s);
     EXPECT_EQ(harness->text(u"dialogDismiss"_s), stringsRu().colorCancel);
     EXPECT_FALSE(harness->find(u"dialogConfirm"_s)->isEnabled());
+
+    // A tap on the dimmed screen above the dialog closes it.
+    const QRectF surface = harness->geometry(u"dialogSurface"_s);
+    QTest::mouseClick(&harness->window(), Qt::LeftButton, {},
+                      QPoint(int(surface.center().x()), int(surface.top()) - 40));
+    waitUntil([&] { return !harness->find(u"noteText"_s); });
 }
 
 TEST_F(ScheduleScreenTest, ThePickerInEnglishStartsOnMondayAndADateFarAwayEndsOnTheLastPage)
