@@ -262,9 +262,11 @@ protected:
     [[nodiscard]] QString eventRow() const
     {
         QQuickItem *list = dayList();
-        const auto *model = list ? qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>()) : nullptr;
+        const auto *model =
+            list ? qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>()) : nullptr;
         for (int row = 0; model && row < model->rowCount(); ++row)
-            if (const QString key = model->index(row, 0).data(DayListModel::KeyRole).toString(); key.startsWith(u"event_"_s))
+            if (const QString key = model->index(row, 0).data(DayListModel::KeyRole).toString();
+                key.startsWith(u"event_"_s))
                 return key;
         return {};
     }
@@ -291,7 +293,8 @@ protected:
         const qreal top = list->mapToScene(QPointF()).y();
         for (int attempt = 0; attempt < 12; ++attempt) {
             const QList<std::pair<QString, qreal>> rows = rowsInView();
-            const auto at = std::find_if(rows.cbegin(), rows.cend(), [&](const auto &row) { return row.first == key; });
+            const auto at =
+                std::find_if(rows.cbegin(), rows.cend(), [&](const auto &row) { return row.first == key; });
             if (at == rows.cend()) {
                 pullDay(!rows.isEmpty() && rowIndex(key) < rowIndex(rows.first().first) ? 200 : -200);
                 continue;
@@ -308,7 +311,8 @@ protected:
 
     [[nodiscard]] int rowIndex(const QString &key) const
     {
-        const auto *model = qobject_cast<QAbstractItemModel *>(dayList()->property("model").value<QObject *>());
+        const auto *model =
+            qobject_cast<QAbstractItemModel *>(dayList()->property("model").value<QObject *>());
         for (int row = 0; model && row < model->rowCount(); ++row)
             if (model->index(row, 0).data(DayListModel::KeyRole).toString() == key)
                 return row;

@@ -36,8 +36,9 @@ QList<bool> longestIncreasing(const QList<qsizetype> &values)
     QList<qsizetype> ends;
     QList<qsizetype> before(values.size(), -1);
     for (qsizetype i = 0; i < values.size(); ++i) {
-        const auto at = std::lower_bound(ends.begin(), ends.end(), values.at(i),
-                                         [&](qsizetype entry, qsizetype value) { return values.at(entry) < value; });
+        const auto at =
+            std::lower_bound(ends.begin(), ends.end(), values.at(i),
+                             [&](qsizetype entry, qsizetype value) { return values.at(entry) < value; });
         if (at != ends.begin())
             before[i] = *(at - 1);
         if (at == ends.end())

@@ -330,7 +330,8 @@ struct KeyChangeRow {
 
 // Turns `model` from the page of `before` to that of `after` and checks what a view following it sees:
 // no reset, and each row that stays is the same row (a persistent index taken before follows it).
-RowTally change(DayListModel &model, const QList<qint64> &before, const QList<qint64> &after, qint64 retold = 0)
+RowTally change(DayListModel &model, const QList<qint64> &before, const QList<qint64> &after,
+                qint64 retold = 0)
 {
     model.setPage(eventsInOrder(before));
     QList<QPersistentModelIndex> held;
@@ -373,7 +374,11 @@ TEST_F(DayListModelTest, AChangeOfTheDayMovesAddsAndRemovesOnlyTheRowsWhoseKeysD
         {"the last event moved first", {1, 2, 3, 4}, {4, 1, 2, 3}, {.moved = 1}},
         {"two neighbours swapped", {1, 2, 3, 4}, {1, 3, 2, 4}, {.moved = 1}},
         {"reversed", {1, 2, 3, 4}, {4, 3, 2, 1}, {.moved = 3}},
-        {"mixed, with a retold event", {1, 2, 3, 4, 5}, {6, 5, 2, 7, 4}, {.removed = 2, .moved = 1, .inserted = 2}, 2},
+        {"mixed, with a retold event",
+         {1, 2, 3, 4, 5},
+         {6, 5, 2, 7, 4},
+         {.removed = 2, .moved = 1, .inserted = 2},
+         2},
         {"nothing but a retold event", {1, 2}, {1, 2}, {}, 2},
     };
     for (const KeyChangeRow &row : rows) {
@@ -387,7 +392,8 @@ TEST_F(DayListModelTest, AChangeOfTheDayMovesAddsAndRemovesOnlyTheRowsWhoseKeysD
         QStringList changed;
         for (const QList<QVariant> &signal : changes)
             changed.append(model.data(signal.at(0).value<QModelIndex>(), DayListModel::KeyRole).toString());
-        EXPECT_EQ(changed, row.retold ? QStringList{u"event_"_s + QString::number(row.retold)} : QStringList{});
+        EXPECT_EQ(changed,
+                  row.retold ? QStringList{u"event_"_s + QString::number(row.retold)} : QStringList{});
     }
 
     // Any change at all, from one day to the next.
