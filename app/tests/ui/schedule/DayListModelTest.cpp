@@ -388,7 +388,14 @@ TEST_F(DayListModelTest, AChangeOfTheDayMovesAddsAndRemovesOnlyTheRowsWhoseKeysD
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         model.setPage(eventsInOrder(row.before));
         changes.clear();
-        EXPECT_EQ(change(model, row.before, row.after, row.retold), row.tally);
+        QSignalSpy shifts(&model, &DayListModel::rowsShifted);
+        const RowTally tally = change(model, row.before, row.after, row.retold);
+        EXPECT_EQ(tally, row.tally);
+        // The view is told once around the rows that come, go and move, with the keys of those that move.
+        ASSERT_EQ(shifts.size(), tally == RowTally{} ? 0 : 1);
+        if (!shifts.isEmpty()) {
+            EXPECT_EQ(shifts.first().first().toStringList().size(), tally.moved);
+        }
         QStringList changed;
         for (const QList<QVariant> &signal : changes)
             changed.append(model.data(signal.at(0).value<QModelIndex>(), DayListModel::KeyRole).toString());
