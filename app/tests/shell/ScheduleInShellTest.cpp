@@ -1,14 +1,19 @@
 // The schedule tab in the whole application on the demo site, as a person uses it: the day shown after a
-// language change and when the pager is made again, drags that start on a card, and the date picker.
+// language change and when the pager is made again, drags that start on a card, a day's event saved, edited
+// and deleted while the day is scrolled down, and the date picker.
 #include "MessageRecorder.h"
 #include "ShellViewFixture.h"
 #include "WindowWaits.h"
 
 #include "data/model/VeltTime.h"
 #include "data/repository/SettingsRepository.h"
+#include "ui/schedule/DayListModel.h"
 
+#include <QAbstractItemModel>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vintari {
 namespace {
@@ -226,6 +231,94 @@ protected:
         return found;
     }
 
+    // The keys of the day list's rows that lie in its view, top to bottom, with their tops in the window.
+    [[nodiscard]] QList<std::pair<QString, qreal>> rowsInView() const
+    {
+        QList<std::pair<QString, qreal>> rows;
+        QQuickItem *list = dayList();
+        if (!list)
+            return rows;
+        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        forEachItem(list, [&](QQuickItem *item) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (item->isVisible() && item->objectName().startsWith(u"row_"_s) && at.intersects(view))
+                rows.append({item->objectName().mid(4), at.top()});
+            return true;
+        });
+        std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        return rows;
+    }
+
+    // The top row in view but for the day's events, which the test adds, moves and removes, and where it is.
+    [[nodiscard]] std::string topLessonRow() const
+    {
+        for (const auto &[key, top] : rowsInView())
+            if (!key.startsWith(u"event_"_s))
+                return u"%1 at %2"_s.arg(key).arg(top).toStdString();
+        return {};
+    }
+
+    // The key of the day's one event row; empty when it has none.
+    [[nodiscard]] QString eventRow() const
+    {
+        QQuickItem *list = dayList();
+        const auto *model =
+            list ? qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>()) : nullptr;
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            if (const QString key = model->index(row, 0).data(DayListModel::KeyRole).toString();
+                key.startsWith(u"event_"_s))
+                return key;
+        return {};
+    }
+
+    // A finger's slow drag up (negative) or down the day list, held still before it lets go: no fling.
+    void pullDay(int dy)
+    {
+        QQuickItem *list = dayList();
+        ASSERT_NE(list, nullptr);
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(&harness->window(), from + QPoint(0, dy * step / 10), 16);
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, from + QPoint(0, dy), 300);
+        QTest::mouseMove(&harness->window(), QPoint(1, 1));
+        harness->settle();
+    }
+
+    // Pulls the day until the top of the row of that key lies between those fractions of the list's height.
+    void bringRowBetween(const QString &key, qreal high, qreal low)
+    {
+        QQuickItem *list = dayList();
+        ASSERT_NE(list, nullptr);
+        const qreal top = list->mapToScene(QPointF()).y();
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const QList<std::pair<QString, qreal>> rows = rowsInView();
+            const auto at =
+                std::find_if(rows.cbegin(), rows.cend(), [&](const auto &row) { return row.first == key; });
+            if (at == rows.cend()) {
+                pullDay(!rows.isEmpty() && rowIndex(key) < rowIndex(rows.first().first) ? 200 : -200);
+                continue;
+            }
+            if (at->second < top + list->height() * high)
+                pullDay(120);
+            else if (at->second > top + list->height() * low)
+                pullDay(-120);
+            else
+                return;
+        }
+        ADD_FAILURE() << key.toStdString() << " never came to its place in the day";
+    }
+
+    [[nodiscard]] int rowIndex(const QString &key) const
+    {
+        const auto *model =
+            qobject_cast<QAbstractItemModel *>(dayList()->property("model").value<QObject *>());
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(DayListModel::KeyRole).toString() == key)
+                return row;
+        return -1;
+    }
+
     // The centre of the day's lesson card nearest the middle of the window.
     [[nodiscard]] QPoint aCardInTheMiddle() const
     {
@@ -244,6 +337,59 @@ protected:
         return best;
     }
 };
+
+TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledWhereItWas)
+{
+    followLongWeek();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    const int friday = TODAY_PAGE + 4 - selectedStripDay();
+    tapOnTopPage(u"dayCell4"_s);
+    waitForDay(friday);
+    // Down to the day's add button, at its end.
+    for (int pull = 0; pull < 12 && rowsInView().last().first != u"add_event"_s; ++pull)
+        pullDay(-300);
+    ASSERT_EQ(rowsInView().last().first, u"add_event"_s);
+
+    // Added at noon, among the lessons at the top of the view or above it.
+    ASSERT_GT(rowIndex(rowsInView().first().first), 0) << "the day is scrolled";
+    std::string shown = topLessonRow();
+    tapOnTopPage(u"addEventButton"_s);
+    test::waitUntil([&] { return harness->isShown(u"dayEventText"_s); });
+    harness->settle();
+    harness->type(harness->find(u"dayEventText"_s), u"Забрать дневник практики"_s);
+    tap(u"dialogConfirm"_s);
+    test::waitUntil([&] { return !eventRow().isEmpty() && !harness->find(u"dayEventDialog"_s); });
+    harness->settle();
+    EXPECT_EQ(topLessonRow(), shown) << "saved";
+
+    // Moved to three in the afternoon, between the last two lessons, below the rows in view above it.
+    const QString event = eventRow();
+    bringRowBetween(event, 1 / 3.0, 2 / 3.0);
+    shown = topLessonRow();
+    const int place = rowIndex(event);
+    tapOnTopPage(u"eventText"_s);
+    test::waitUntil([&] { return harness->isShown(u"timeHours"_s); });
+    harness->settle();
+    harness->type(harness->find(u"timeHours"_s), u"15"_s);
+    tap(u"dialogConfirm"_s);
+    test::waitUntil([&] { return rowIndex(event) != place && !harness->find(u"dayEventDialog"_s); });
+    harness->settle();
+    EXPECT_EQ(topLessonRow(), shown) << "edited";
+
+    // Deleted low in the view, with more of the day below it.
+    bringRowBetween(event, 1 / 2.0, 5 / 6.0);
+    ASSERT_NE(rowsInView().last().first, u"add_event"_s);
+    shown = topLessonRow();
+    tapOnTopPage(u"eventText"_s);
+    test::waitUntil([&] { return harness->isShown(u"dialogDismiss"_s); });
+    harness->settle();
+    tap(u"dialogDismiss"_s);
+    test::waitUntil([&] { return eventRow().isEmpty() && !harness->find(u"dayEventDialog"_s); });
+    harness->settle();
+    EXPECT_EQ(topLessonRow(), shown) << "deleted";
+}
 
 TEST_F(LongWeekInShellTest, ADragThatStartsOnALessonCardScrollsTheDayAndASidewaysOneTurnsIt)
 {

@@ -1,6 +1,7 @@
 #include "ui/schedule/DayListModel.h"
 
 #include "di/AppDependencies.h"
+#include "ui/components/ListKeys.h"
 #include "ui/navigation/NavigationHelpers.h"
 #include "ui/navigation/RoutableRoom.h"
 #include "ui/schedule/CardTexts.h"
@@ -303,23 +304,58 @@ void DayListModel::rebuild()
 {
     const QMap<QString, bool> navRooms = container_ ? container_->navRooms().value() : QMap<QString, bool>();
     DayPageContent next = dayPageContent(page_, strings_, navRooms);
-    const auto sameKeys =
-        std::equal(next.items.cbegin(), next.items.cend(), content_.items.cbegin(), content_.items.cend(),
-                   [](const DayListItem &a, const DayListItem &b) { return a.key == b.key; });
-    if (sameKeys) {
-        const QList<DayListItem> before = std::exchange(content_.items, {});
-        content_ = std::move(next);
-        for (qsizetype row = 0; row < content_.items.size(); ++row) {
-            if (content_.items.at(row) != before.at(row)) {
-                emit dataChanged(index(int(row)), index(int(row)), {ItemRole});
-            }
+    auto keysOf = [](const QList<DayListItem> &items) {
+        QStringList keys;
+        for (const DayListItem &item : items)
+            keys.append(item.key);
+        return keys;
+    };
+    QList<DayListItem> &rows = content_.items;
+    const QList<ListStep> steps = listSteps(keysOf(rows), keysOf(next.items));
+    if (!steps.isEmpty())
+        emit rowsAboutToShift();
+    QStringList moved;
+    for (const ListStep &step : steps) {
+        const int first = int(step.first);
+        const int last = int(step.first + step.count) - 1;
+        switch (step.kind) {
+        case ListStep::Kind::Remove:
+            beginRemoveRows({}, first, last);
+            rows.remove(step.first, step.count);
+            endRemoveRows();
+            break;
+        case ListStep::Kind::Move:
+            // The model names the row that the moved one goes before, as the rows stand before the move.
+            moved.append(rows.at(step.first).key);
+            beginMoveRows({}, first, first, {}, int(step.to > step.first ? step.to + 1 : step.to));
+            rows.move(step.first, step.to);
+            endMoveRows();
+            break;
+        case ListStep::Kind::Insert:
+            beginInsertRows({}, first, last);
+            for (qsizetype row = step.first; row <= last; ++row)
+                rows.insert(row, next.items.at(row));
+            endInsertRows();
+            break;
         }
-    } else {
-        beginResetModel();
-        content_ = std::move(next);
-        endResetModel();
     }
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows.at(row) != next.items.at(row)) {
+            rows[row] = next.items.at(row);
+            emit dataChanged(index(int(row)), index(int(row)), {ItemRole});
+        }
+    }
+    content_ = std::move(next);
+    if (!steps.isEmpty())
+        emit rowsShifted(moved);
     emit contentChanged();
+}
+
+int DayListModel::rowOf(const QString &key) const
+{
+    const auto found = std::find_if(content_.items.cbegin(), content_.items.cend(),
+                                    [&](const DayListItem &item) { return item.key == key; });
+    return found == content_.items.cend() ? -1 : int(found - content_.items.cbegin());
 }
 
 QVariant DayPageInput::dayScheduleValue() const

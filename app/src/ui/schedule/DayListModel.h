@@ -156,8 +156,9 @@ struct DayPageContent {
                                             const QMap<QString, bool> &navRooms);
 
 // The day list for views. It asks the container about the rooms of the day while the navigator is
-// available and follows its answers. While only the rows' contents change (the clock ticks) the rows
-// stay, so a progress bar moves on instead of starting again.
+// available and follows its answers. A row keeps its key's identity: a change of the day adds, removes
+// and moves rows and changes the others in place, so a progress bar moves on instead of starting again and
+// the list stays where it was scrolled.
 class DayListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -198,6 +199,9 @@ public:
                                                           const QString &date, bool navAvailable,
                                                           const QVariant &events) const;
 
+    // The row of that key; -1 when none has it.
+    Q_INVOKABLE [[nodiscard]] int rowOf(const QString &key) const;
+
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
@@ -206,6 +210,9 @@ signals:
     void pageChanged();
     void stringsChanged();
     void contentChanged();
+    // Around a change that adds, removes or moves rows; `moved` holds the keys of the rows that moved.
+    void rowsAboutToShift();
+    void rowsShifted(const QStringList &moved);
 
 private:
     void rebuild();

@@ -101,6 +101,7 @@ Item {
     }
 
     ListView {
+        id: list
         objectName: "dayList"
         anchors.fill: parent
         visible: !dayList.isEmpty
@@ -111,6 +112,34 @@ Item {
         // Rows beyond the view would be made in the background, and a page that a glide of the pager
         // passes goes while they are being made: only the rows in view are made, at once.
         cacheBuffer: 0
+
+        // A row that comes, goes or moves leaves the rows in view where they are: the top row in view that
+        // keeps its place in the list is put back on screen where it was, once the view has the change.
+        property var heldRows: []
+        Connections {
+            target: dayList
+            function onRowsAboutToShift() {
+                const rows = []
+                for (let i = 0; i < list.count; ++i) {
+                    const item = list.itemAtIndex(i)
+                    if (item && item.y + item.height > list.contentY && item.y < list.contentY + list.height)
+                        rows.push({ key: item.key, offset: item.y - list.contentY })
+                }
+                list.heldRows = rows.sort((a, b) => a.offset - b.offset)
+            }
+            function onRowsShifted(moved) {
+                const rows = list.heldRows
+                list.heldRows = []
+                list.forceLayout()
+                for (const row of rows) {
+                    const item = moved.includes(row.key) ? null : list.itemAtIndex(dayList.rowOf(row.key))
+                    if (item) {
+                        list.contentY = item.y - row.offset
+                        return
+                    }
+                }
+            }
+        }
 
         delegate: Item {
             id: row

@@ -8,6 +8,7 @@
 #include "ui/schedule/LessonPins.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -267,7 +268,6 @@ TEST_F(DayListModelTest, AsksTheNavigatorAboutTheDaysRoomsAndKeepsItsRowsWhileOn
     input.navAvailable = true;
     model.setPage(input);
     ASSERT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(resets.size(), 1);
     EXPECT_EQ(model.data(model.index(1), DayListModel::KeyRole), u"event_-4"_s);
     EXPECT_EQ(model.data(model.index(0), DayListModel::KindRole), u"lesson"_s);
 
@@ -278,17 +278,147 @@ TEST_F(DayListModelTest, AsksTheNavigatorAboutTheDaysRoomsAndKeepsItsRowsWhileOn
     changes.clear();
     input.currentTime = at(9, 45);
     model.setPage(input);
-    EXPECT_EQ(resets.size(), 1) << "a tick keeps the rows";
+    EXPECT_EQ(resets.size(), 0) << "a tick keeps the rows";
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.first().at(0).value<QModelIndex>().row(), 0);
     EXPECT_DOUBLE_EQ(model.data(model.index(0), DayListModel::ItemRole).value<DayListItem>().progress, 0.5);
 
     input.events.clear();
     model.setPage(input);
-    EXPECT_EQ(resets.size(), 2);
+    EXPECT_EQ(resets.size(), 0);
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_FALSE(model.isEmpty());
     EXPECT_EQ(model.dateText(), QString());
+}
+
+// A day whose one lesson has no readable time, so that its events follow it in the order given: any list
+// of ids makes the rows "lesson_0", one "event_" row per id, "add_event".
+DayPageInput eventsInOrder(const QList<qint64> &ids, qint64 retold = 0)
+{
+    QList<DayEvent> events;
+    for (const qint64 id : ids) {
+        events.append(event(id, u"вечером"_s));
+        if (id == retold)
+            events.last().text = u"Встреча перенесена"_s;
+    }
+    return page({lesson(u"днём"_s)}, events);
+}
+
+QStringList modelKeys(const DayListModel &model)
+{
+    QStringList keys;
+    for (int row = 0; row < model.rowCount(); ++row)
+        keys.append(model.data(model.index(row), DayListModel::KeyRole).toString());
+    return keys;
+}
+
+// The rows that the signals of a change name, counted by what happened to them.
+struct RowTally {
+    qsizetype removed = 0;
+    qsizetype moved = 0;
+    qsizetype inserted = 0;
+    friend bool operator==(const RowTally &, const RowTally &) = default;
+};
+
+struct KeyChangeRow {
+    const char *name;
+    QList<qint64> before;
+    QList<qint64> after;
+    RowTally tally;
+    qint64 retold = 0;
+};
+
+// Turns `model` from the page of `before` to that of `after` and checks what a view following it sees:
+// no reset, and each row that stays is the same row (a persistent index taken before follows it).
+RowTally change(DayListModel &model, const QList<qint64> &before, const QList<qint64> &after,
+                qint64 retold = 0)
+{
+    model.setPage(eventsInOrder(before));
+    QList<QPersistentModelIndex> held;
+    for (int row = 0; row < model.rowCount(); ++row)
+        held.append(QPersistentModelIndex(model.index(row)));
+    const QStringList keysBefore = modelKeys(model);
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    model.setPage(eventsInOrder(after, retold));
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(modelKeys(model), keys(dayPageContent(eventsInOrder(after), stringsRu(), {})));
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        const bool stays = modelKeys(model).contains(keysBefore.at(i));
+        EXPECT_EQ(held.at(i).isValid(), stays) << keysBefore.at(i).toStdString();
+        if (stays && held.at(i).isValid()) {
+            EXPECT_EQ(held.at(i).data(DayListModel::KeyRole).toString(), keysBefore.at(i));
+        }
+    }
+    // Each of the three signals names its first and last row after the parent.
+    auto rows = [](const QSignalSpy &spy) {
+        qsizetype count = 0;
+        for (const QList<QVariant> &signal : spy)
+            count += signal.at(2).toInt() - signal.at(1).toInt() + 1;
+        return count;
+    };
+    return {.removed = rows(removals), .moved = rows(moves), .inserted = rows(inserts)};
+}
+
+TEST_F(DayListModelTest, AChangeOfTheDayMovesAddsAndRemovesOnlyTheRowsWhoseKeysDoSo)
+{
+    const KeyChangeRow rows[] = {
+        {"an event in the middle", {1, 2, 3}, {1, 4, 2, 3}, {.inserted = 1}},
+        {"events at both ends and a run", {2, 3}, {1, 2, 5, 6, 3, 7}, {.inserted = 4}},
+        {"an event deleted", {1, 2, 3}, {1, 3}, {.removed = 1}},
+        {"every event deleted", {1, 2}, {}, {.removed = 2}},
+        {"the first event moved last", {1, 2, 3, 4}, {2, 3, 4, 1}, {.moved = 1}},
+        {"the last event moved first", {1, 2, 3, 4}, {4, 1, 2, 3}, {.moved = 1}},
+        {"two neighbours swapped", {1, 2, 3, 4}, {1, 3, 2, 4}, {.moved = 1}},
+        {"reversed", {1, 2, 3, 4}, {4, 3, 2, 1}, {.moved = 3}},
+        {"mixed, with a retold event",
+         {1, 2, 3, 4, 5},
+         {6, 5, 2, 7, 4},
+         {.removed = 2, .moved = 1, .inserted = 2},
+         2},
+        {"nothing but a retold event", {1, 2}, {1, 2}, {}, 2},
+    };
+    for (const KeyChangeRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        DayListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        model.setPage(eventsInOrder(row.before));
+        changes.clear();
+        QSignalSpy shifts(&model, &DayListModel::rowsShifted);
+        const RowTally tally = change(model, row.before, row.after, row.retold);
+        EXPECT_EQ(tally, row.tally);
+        // The view is told once around the rows that come, go and move, with the keys of those that move.
+        ASSERT_EQ(shifts.size(), tally == RowTally{} ? 0 : 1);
+        if (!shifts.isEmpty()) {
+            EXPECT_EQ(shifts.first().first().toStringList().size(), tally.moved);
+        }
+        QStringList changed;
+        for (const QList<QVariant> &signal : changes)
+            changed.append(model.data(signal.at(0).value<QModelIndex>(), DayListModel::KeyRole).toString());
+        EXPECT_EQ(changed,
+                  row.retold ? QStringList{u"event_"_s + QString::number(row.retold)} : QStringList{});
+    }
+
+    // Any change at all, from one day to the next.
+    QRandomGenerator random(61);
+    DayListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<qint64> before;
+    for (int round = 0; round < 300; ++round) {
+        QList<qint64> after;
+        for (qint64 id = 1; id <= 12; ++id)
+            if (random.bounded(3) != 0)
+                after.append(id);
+        std::shuffle(after.begin(), after.end(), random);
+        after.resize(random.bounded(after.size() + 1));
+        SCOPED_TRACE(round);
+        change(model, before, after);
+        before = after;
+    }
 }
 
 TEST_F(DayListModelTest, AViewBindsThePagesOfTheScheduleToTheDayList)
