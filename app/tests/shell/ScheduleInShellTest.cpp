@@ -1,6 +1,7 @@
 // The schedule tab in the whole application on the demo site, as a person uses it: the day shown after a
 // language change and when the pager is made again, drags that start on a card, a day's event saved, edited
-// and deleted while the day is scrolled down, and the date picker.
+// and deleted while the day is scrolled down, a day resting at its end behind the menu, and the date picker.
+#include "EventLoopWatch.h"
 #include "MessageRecorder.h"
 #include "ShellViewFixture.h"
 #include "WindowWaits.h"
@@ -336,6 +337,76 @@ protected:
         });
         return best;
     }
+
+    // A weekday of this week other than today, so that the clock marks none of its lessons.
+    void showAnotherWeekday()
+    {
+        const int today = selectedStripDay();
+        const int day = today == 4 ? 3 : 4;
+        tapOnTopPage(u"dayCell%1"_s.arg(day));
+        waitForDay(TODAY_PAGE + day - today);
+    }
+
+    // The day's first lesson card, held, the note written in its sheet and saved: the card of the same
+    // subject at the end of the day grows with it.
+    void writeANoteOnTheFirstLesson()
+    {
+        QQuickItem *first = nullptr;
+        forEachItem(dayList(), [&](QQuickItem *item) {
+            if (item->objectName() == u"lessonCard"_s && item->isVisible() &&
+                (!first || item->mapToScene({}).y() < first->mapToScene({}).y()))
+                first = item;
+            return true;
+        });
+        ASSERT_NE(first, nullptr);
+        harness->hold(first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
+        test::waitUntil([&] { return harness->isShown(u"sheetNote"_s); });
+        harness->settle();
+        tap(u"sheetNote"_s);
+        test::waitUntil([&] { return harness->isShown(u"noteText"_s); });
+        harness->settle();
+        harness->type(harness->find(u"textAreaEditor"_s), u"Перечитать"_s);
+        tap(u"dialogConfirm"_s);
+        test::waitUntil([&] {
+            return !harness->isShown(u"noteDialog"_s) &&
+                   findShown(dayList(), [](QQuickItem *i) { return i->objectName() == u"lessonNoteText"_s; });
+        });
+        harness->settle();
+    }
+
+    // Drags the day list up until it rests at its end, the add button in view.
+    void dragTheDayListToItsEnd()
+    {
+        QQuickItem *list = dayList();
+        ASSERT_NE(list, nullptr);
+        for (int attempt = 0; attempt < 12 && !list->property("atYEnd").toBool(); ++attempt) {
+            harness->drag(QPoint(QmlHarness::WIDTH / 2, QmlHarness::HEIGHT / 2), QPoint(0, -300));
+            harness->settle();
+        }
+        ASSERT_TRUE(list->property("atYEnd").toBool());
+        ASSERT_TRUE(harness->isShown(u"addEventButton"_s));
+    }
+
+    // Waits until the menu tab shows the settings screen, settled.
+    void openTheMenu()
+    {
+        tap(u"menuTab"_s);
+        test::waitUntil([&] { return topPageHas(u"settingsScreen"_s); });
+        harness->settle();
+    }
+
+    // The schedule tab again, its day list at rest and still moving under a finger.
+    void expectTheDayListStillAnswers()
+    {
+        tap(u"scheduleTab"_s);
+        waitForSchedule();
+        QQuickItem *list = dayList();
+        ASSERT_NE(list, nullptr);
+        const qreal before = list->property("contentY").toReal();
+        harness->drag(QPoint(QmlHarness::WIDTH / 2, QmlHarness::HEIGHT / 2), QPoint(0, 200));
+        harness->settle();
+        EXPECT_LT(list->property("contentY").toReal(), before - 100);
+    }
 };
 
 TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledWhereItWas)
@@ -432,6 +503,57 @@ TEST_F(LongWeekInShellTest, APagerJumpingFarDropsThePagesItPassesWithoutAWord)
         waitForDay(TODAY_PAGE);
     }
     EXPECT_EQ(messages.containing(u".qml"_s), QStringList{});
+}
+
+TEST_F(LongWeekInShellTest, TheGroupPickerOpensOverADayListRestingAtItsEndWithANote)
+{
+    followLongWeek();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    showAnotherWeekday();
+    writeANoteOnTheFirstLesson();
+    dragTheDayListToItsEnd();
+    openTheMenu();
+
+    // The picker hides the bar, so that the schedule page behind the menu grows taller.
+    const test::EventLoopWatch watch("the group picker over a day list at its end", std::chrono::seconds(20));
+    tapOnTopPage(u"groupCardAction"_s);
+    test::waitUntil([&] { return topPageHas(u"groupSelectionScreen"_s); });
+    test::runQueuedCalls();
+    harness->settle();
+    EXPECT_FALSE(harness->isShown(u"bottomBar"_s));
+
+    // Back on the menu the bar shows again and the page behind grows shorter.
+    tapBackArrow();
+    test::waitUntil([&] { return topPageHas(u"settingsScreen"_s) && harness->isShown(u"bottomBar"_s); });
+    test::runQueuedCalls();
+    expectTheDayListStillAnswers();
+}
+
+TEST_F(LongWeekInShellTest, AWindowGrownWhileTheDayListRestsAtItsEndBehindTheMenuKeepsAnswering)
+{
+    followLongWeek();
+    showApp();
+    waitForSchedule();
+    waitForDay(TODAY_PAGE);
+    showAnotherWeekday();
+    writeANoteOnTheFirstLesson();
+    dragTheDayListToItsEnd();
+    openTheMenu();
+
+    const test::EventLoopWatch watch("a window grown over a day list at its end", std::chrono::seconds(20));
+    for (const int growth : {78, 86, 101}) {
+        SCOPED_TRACE(growth);
+        harness->resize(QSize(QmlHarness::WIDTH, QmlHarness::HEIGHT + growth));
+        test::runQueuedCalls();
+        harness->settle();
+        EXPECT_TRUE(topPageHas(u"settingsScreen"_s));
+        harness->resize(QSize(QmlHarness::WIDTH, QmlHarness::HEIGHT));
+        test::runQueuedCalls();
+        harness->settle();
+    }
+    expectTheDayListStillAnswers();
 }
 
 } // namespace

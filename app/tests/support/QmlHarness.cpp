@@ -380,6 +380,24 @@ void QmlHarness::hold(QPoint at)
     QTest::mouseRelease(&window_, Qt::LeftButton, {}, at);
 }
 
+void QmlHarness::resize(QSize size)
+{
+    auto *frameItem = qobject_cast<QQuickItem *>(frame_);
+    auto *view = qobject_cast<QQuickItem *>(root_);
+    const bool filled = frameItem && view && view->size() == frameItem->size();
+    QSignalSpy frames(&window_, &QQuickWindow::frameSwapped);
+    window_.resize(size);
+    if (frameItem)
+        frameItem->setSize(size);
+    if (filled)
+        view->setSize(size);
+    while (frames.wait(WINDOW_SYSTEM_WAIT_MS)) {
+        if (window_.size() == size)
+            return;
+    }
+    ADD_FAILURE() << "The window never drew a frame at " << size.width() << " x " << size.height();
+}
+
 void QmlHarness::type(QQuickItem *item, const QString &text)
 {
     if (!activateAndWait(&window_)) {

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -78,6 +79,10 @@ public:
     // A press at `at` held until the item that took it reports a long press, however late its timer runs
     // out, then released; released at once when what took it answers no long press.
     void hold(QPoint at);
+
+    // Gives the window another size, as a phone turned or a window pulled larger does; the frame and a
+    // view that fills it follow. Waits until the window has drawn a frame at that size.
+    void resize(QSize size);
 
     // Activates the window, gives the item the focus (none: the focused item keeps it) and types the text
     // into it, one key a character; "\n" is the return key.

@@ -125,14 +125,14 @@ Item {
             Item {
                 id: labelPart
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(label.implicitHeight, badge.visible ? badge.height : 0)
+                Layout.preferredHeight: Math.max(label.implicitHeight, root.mine ? badge.height : 0)
 
                 Text {
                     id: label
                     objectName: "ratingRowLabel"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, labelPart.width - (badge.visible ? badge.width + 6 : 0))
+                    width: Math.min(implicitWidth, labelPart.width - (root.mine ? badge.width + 6 : 0))
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     text: root.row.label

@@ -1,7 +1,6 @@
 // One of the user's own events of a day: its time, text and room. A tap anywhere edits it; the room chip
 // routes to the room once the navigator is offered and knows the room.
 import QtQuick
-import QtQuick.Layouts
 import Vintari
 
 Item {
@@ -15,6 +14,8 @@ Item {
     property var ui: ({})
 
     readonly property bool routable: typeof ui.onOpenRoute === "function"
+    // The height follows this, never the badge's `visible`, which reads false while the page is hidden.
+    readonly property bool hasRoom: event.room !== ""
 
     implicitHeight: content.implicitHeight + 12 + 14
 
@@ -29,22 +30,22 @@ Item {
         clickable: typeof root.ui.onEdit === "function"
         onClicked: root.ui.onEdit(root.event)
 
-        ColumnLayout {
+        // Widths follow the card's own, so that the card is as tall when a list places it as it stays (as
+        // the lesson card).
+        Column {
             id: content
             anchors.left: parent.left
             anchors.leftMargin: 16
-            anchors.right: parent.right
-            anchors.rightMargin: 12
             anchors.top: parent.top
             anchors.topMargin: 12
-            spacing: 0
+            width: root.width - 16 - 12
 
             // The icon, the time and the room chip, centred on one line; the chip takes what the time leaves
             // and a longer room wraps inside it.
             Item {
                 id: topRow
-                Layout.fillWidth: true
-                implicitHeight: Math.max(30, time.implicitHeight, roomBadge.visible ? roomBadge.height : 0)
+                width: parent.width
+                implicitHeight: Math.max(30, time.implicitHeight, root.hasRoom ? roomBadge.height : 0)
 
                 Icon {
                     id: icon
@@ -71,7 +72,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     availableWidth: topRow.width - icon.width - 6 - time.implicitWidth - 8
-                    visible: root.event.room !== ""
+                    visible: root.hasRoom
                     room: root.event.room
                     onRoute: root.routable ? target => root.ui.onOpenRoute(root.navFrom, target) : null
                 }
@@ -79,8 +80,8 @@ Item {
 
             StyledText {
                 objectName: "eventText"
-                Layout.fillWidth: true
-                Layout.topMargin: 4
+                width: parent.width
+                topPadding: 4
                 text: root.event.text
                 textStyle: Theme.typography.bodyLarge
                 weight: Font.Medium

@@ -20,7 +20,7 @@ Rectangle {
     readonly property string teacherText: showTeacher && exam.teacher ? exam.teacher : ""
     readonly property string daysLeftText: showDate ? texts.daysLeft : ""
 
-    implicitHeight: Math.max(dateBlock.visible ? dateBlock.height : 0, details.implicitHeight) + 24
+    implicitHeight: Math.max(root.showDate ? dateBlock.height : 0, details.implicitHeight) + 24
     radius: 18
     color: Theme.colorScheme.surface
 
@@ -70,7 +70,7 @@ Rectangle {
 
     Column {
         id: details
-        anchors.left: dateBlock.visible ? dateBlock.right : parent.left
+        anchors.left: root.showDate ? dateBlock.right : parent.left
         anchors.leftMargin: 12
         anchors.right: parent.right
         anchors.rightMargin: 12
@@ -81,7 +81,7 @@ Rectangle {
         // room wraps inside it.
         Item {
             width: parent.width
-            height: Math.max(30, time.implicitHeight, room.visible ? room.height : 0)
+            height: Math.max(30, time.implicitHeight, root.exam.room !== "" ? room.height : 0)
 
             StyledText {
                 id: time
@@ -123,7 +123,7 @@ Rectangle {
         Item {
             width: 1
             height: 6
-            visible: lastRow.visible
+            visible: root.teacherText !== "" || root.daysLeftText !== ""
         }
 
         Row {
@@ -135,7 +135,7 @@ Rectangle {
             StyledText {
                 objectName: "examTeacher"
                 visible: root.teacherText !== ""
-                width: Math.min(implicitWidth, lastRow.width - (daysLeft.visible ? daysLeft.implicitWidth + 8 : 0))
+                width: Math.min(implicitWidth, lastRow.width - (root.daysLeftText !== "" ? daysLeft.implicitWidth + 8 : 0))
                 text: root.teacherText
                 textStyle: Theme.typography.bodySmall
                 color: Theme.colorScheme.onSurfaceVariant

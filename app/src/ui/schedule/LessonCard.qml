@@ -1,7 +1,6 @@
 // One lesson of a day: its time, subject, type, teacher, parity, room and the user's note. Today's
 // running lesson is outlined and shows its progress; a lesson that is over is dimmed.
 import QtQuick
-import QtQuick.Layouts
 import Vintari
 
 Item {
@@ -26,6 +25,10 @@ Item {
     readonly property var lessonState: CardTexts.lessonState(lesson.time, showProgress, currentTime)
     readonly property bool isCurrent: lessonState.isCurrent
     readonly property string frequencyText: CardTexts.frequencyLabel(lesson.frequency, strings)
+    // Sizes follow these, never the parts' `visible`, which reads false all the while the page is hidden:
+    // the card keeps its height behind another page.
+    readonly property bool hasRoom: lesson.room.length > 0
+    readonly property bool showsHintTop: timeHint !== "" && !isCurrent
 
     implicitHeight: content.implicitHeight + 12 + 14
     opacity: lessonState.isPast ? 0.62 : 1
@@ -46,22 +49,23 @@ Item {
             root.onOpenDetails()
         }
 
-        ColumnLayout {
+        // Widths follow the card's own, which it has as it is made, so that the card is as tall when a list
+        // places it as it stays: a layout would give its rows their width only a polish later, and a list
+        // that drops what leaves its view would make, drop and make again a card that shrinks out of it.
+        Column {
             id: content
             anchors.left: parent.left
             anchors.leftMargin: 16
-            anchors.right: parent.right
-            anchors.rightMargin: 12
             anchors.top: parent.top
             anchors.topMargin: 12
-            spacing: 0
+            width: root.width - 16 - 12
 
             // The time, a box that takes the width left with the upcoming hint, and the room chip, centred
             // on one line. The chip takes what the time and the hint leave; a longer room wraps inside it.
             Item {
                 id: topRow
-                Layout.fillWidth: true
-                implicitHeight: Math.max(30, time.implicitHeight, hintBox.implicitHeight, roomChip.visible ? roomChip.height : 0)
+                width: parent.width
+                implicitHeight: Math.max(30, time.implicitHeight, hintBox.implicitHeight, root.hasRoom ? roomChip.height : 0)
 
                 StyledText {
                     id: time
@@ -76,12 +80,12 @@ Item {
                 Item {
                     id: hintBox
                     // The upcoming hint keeps its width, up to a quarter of the row, where it wraps.
-                    readonly property real hintWidth: upcomingHint.visible
+                    readonly property real hintWidth: root.showsHintTop
                         ? Math.min(Math.ceil(hintNaturalWidth.advanceWidth) + 16, topRow.width / 4) : 0
                     anchors.left: time.right
-                    anchors.right: roomChip.visible ? roomChip.left : parent.right
+                    anchors.right: root.hasRoom ? roomChip.left : parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    implicitHeight: upcomingHint.visible ? upcomingHint.implicitHeight : 0
+                    implicitHeight: root.showsHintTop ? upcomingHint.implicitHeight : 0
                     height: implicitHeight
 
                     TextMetrics {
@@ -96,7 +100,7 @@ Item {
                         anchors.leftMargin: 8
                         anchors.right: parent.right
                         anchors.rightMargin: 8
-                        visible: root.timeHint !== "" && !root.isCurrent
+                        visible: root.showsHintTop
                         text: root.timeHint
                         textStyle: Theme.typography.labelSmall
                         color: Theme.colorScheme.onSurfaceVariant
@@ -109,7 +113,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     availableWidth: topRow.width - time.implicitWidth - hintBox.hintWidth
-                    visible: root.lesson.room.length > 0
+                    visible: root.hasRoom
                     room: root.lesson.room
                     onOpen: root.onOpenRoute
                 }
@@ -117,8 +121,8 @@ Item {
 
             StyledText {
                 objectName: "lessonSubject"
-                Layout.fillWidth: true
-                Layout.topMargin: 4
+                width: parent.width
+                topPadding: 4
                 text: root.lesson.subject
                 textStyle: Theme.typography.bodyLarge
                 weight: Font.Medium
@@ -129,12 +133,12 @@ Item {
             // Cells carry their own gaps (8 after, 4 below), so that wrapped lines stand 4 apart while
             // neighbours stand 8 apart; the last line's gap below is cut off.
             Item {
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                implicitHeight: tags.height - 4
+                width: parent.width
+                implicitHeight: 8 + tags.height - 4
 
                 Flow {
                     id: tags
+                    y: 8
                     width: parent.width + 8
 
                     // A cell is at least 20 high; a teacher's name wrapped onto more lines makes it taller.
@@ -199,66 +203,84 @@ Item {
                 }
             }
 
-            Rectangle {
-                objectName: "lessonNote"
+            Item {
                 visible: root.note !== ""
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                implicitHeight: noteText.implicitHeight + 14
-                radius: 10
-                color: Qt.rgba(Theme.colorScheme.tertiary.r, Theme.colorScheme.tertiary.g,
-                               Theme.colorScheme.tertiary.b, 0.14)
+                width: parent.width
+                implicitHeight: 8 + note.height
 
-                Icon {
-                    id: noteIcon
-                    anchors.left: parent.left
-                    anchors.leftMargin: 9
-                    anchors.top: parent.top
-                    anchors.topMargin: 8
-                    drawable: Res.drawable.ms_sticky_note
-                    size: 16
-                    color: Theme.colorScheme.tertiary
-                }
-                StyledText {
-                    id: noteText
-                    objectName: "lessonNoteText"
-                    anchors.left: noteIcon.right
-                    anchors.leftMargin: 6
-                    anchors.right: parent.right
-                    anchors.rightMargin: 9
-                    anchors.top: parent.top
-                    anchors.topMargin: 7
-                    text: root.note
-                    textStyle: Theme.typography.bodySmall
-                    color: Theme.colorScheme.onTertiaryContainer
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
+                Rectangle {
+                    id: note
+                    objectName: "lessonNote"
+                    y: 8
+                    width: parent.width
+                    implicitHeight: noteText.implicitHeight + 14
+                    radius: 10
+                    color: Qt.rgba(Theme.colorScheme.tertiary.r, Theme.colorScheme.tertiary.g,
+                                   Theme.colorScheme.tertiary.b, 0.14)
+
+                    Icon {
+                        id: noteIcon
+                        anchors.left: parent.left
+                        anchors.leftMargin: 9
+                        anchors.top: parent.top
+                        anchors.topMargin: 8
+                        drawable: Res.drawable.ms_sticky_note
+                        size: 16
+                        color: Theme.colorScheme.tertiary
+                    }
+                    StyledText {
+                        id: noteText
+                        objectName: "lessonNoteText"
+                        anchors.left: noteIcon.right
+                        anchors.leftMargin: 6
+                        anchors.right: parent.right
+                        anchors.rightMargin: 9
+                        anchors.top: parent.top
+                        anchors.topMargin: 7
+                        text: root.note
+                        textStyle: Theme.typography.bodySmall
+                        color: Theme.colorScheme.onTertiaryContainer
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
                 }
             }
 
             // Made anew each time the lesson starts running, so that the bar grows from empty.
-            Loader {
-                active: root.isCurrent
-                visible: active
-                Layout.fillWidth: true
-                Layout.topMargin: 10
-                sourceComponent: LessonProgressBar {
-                    objectName: "lessonProgress"
-                    progress: root.lessonState.progress
+            Item {
+                visible: root.isCurrent
+                width: parent.width
+                implicitHeight: 10 + progress.height
+
+                Loader {
+                    id: progress
+                    y: 10
+                    width: parent.width
+                    active: root.isCurrent
+                    sourceComponent: LessonProgressBar {
+                        objectName: "lessonProgress"
+                        progress: root.lessonState.progress
+                    }
                 }
             }
 
-            StyledText {
-                objectName: "lessonHintBelow"
+            Item {
                 visible: root.isCurrent && root.timeHint !== ""
-                Layout.fillWidth: true
-                Layout.topMargin: 6
-                text: root.timeHint
-                textStyle: Theme.typography.labelMedium
-                weight: Font.Medium
-                color: Theme.colorScheme.primary
-                wrapMode: Text.Wrap
+                width: parent.width
+                implicitHeight: 6 + hintBelow.height
+
+                StyledText {
+                    id: hintBelow
+                    objectName: "lessonHintBelow"
+                    y: 6
+                    width: parent.width
+                    text: root.timeHint
+                    textStyle: Theme.typography.labelMedium
+                    weight: Font.Medium
+                    color: Theme.colorScheme.primary
+                    wrapMode: Text.Wrap
+                }
             }
         }
     }

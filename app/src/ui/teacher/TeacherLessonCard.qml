@@ -45,7 +45,7 @@ Rectangle {
 
         Item {
             width: parent.width
-            height: Math.max(time.implicitHeight, room.visible ? room.implicitHeight : 0)
+            height: Math.max(time.implicitHeight, root.lesson.room !== "" ? room.implicitHeight : 0)
 
             StyledText {
                 id: time
