@@ -42,6 +42,11 @@ void JobCore::start()
     executor_->post([job = shared_from_this()] { job->resume(job->root_); });
 }
 
+void JobCore::startHere()
+{
+    resume(root_);
+}
+
 void JobCore::resume(std::coroutine_handle<> handle)
 {
     {

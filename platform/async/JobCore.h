@@ -64,6 +64,8 @@ public:
 
     // Runs the root on its executor, later.
     void start();
+    // Runs the root now, up to its first suspension; the calling thread must be its executor's.
+    void startHere();
     void resume(std::coroutine_handle<> handle);
     // The task sees Cancelled at its suspension point and ends normally.
     void cancel() noexcept { source_.cancel(); }

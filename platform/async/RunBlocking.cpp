@@ -13,11 +13,15 @@ void runBlockingRoot(RootTask root)
     auto job = std::make_shared<JobCore>(root.release(), here ? *here : backgroundExecutor());
 
     if (here == &mainExecutor()) {
+        // Started here and now, a task that never waits ends before any other event is handled, so
+        // that nothing runs in the middle of its caller's work.
+        job->startHere();
+        if (job->hasEnded())
+            return;
         // The end is noted on the main thread itself, so the flag needs no lock; the posted
         // notice also wakes the loop.
         auto ended = std::make_shared<bool>(false);
         job->whenEnded([ended] { mainExecutor().post([ended] { *ended = true; }); });
-        job->start();
         while (!*ended)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return;

@@ -1,6 +1,6 @@
-// Blocking the calling thread until a task ends, for the one place that must. On the main thread a
-// nested event loop runs meanwhile, so main-thread tasks keep going; on a pool thread the pool may
-// start another thread while this one waits.
+// Blocking the calling thread until a task ends, for the one place that must. On the main thread the
+// task starts at once, and a nested event loop runs only while it waits, so main-thread tasks keep
+// going then; on a pool thread the pool may start another thread while this one waits.
 #pragma once
 
 #include "platform/async/Completion.h"

@@ -124,5 +124,20 @@ TEST(AsyncRunBlocking, ReturnsTheValueOrRaisesTheFailureWhileMainThreadTasksKeep
     }
 }
 
+TEST(AsyncRunBlocking, OnTheMainThreadATaskThatNeverWaitsEndsBeforeAnyOtherEventIsHandled)
+{
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
+    EXPECT_EQ(runBlocking([]() -> Task<int> { co_return 7; }()), 7);
+    EXPECT_THROW(runBlocking([]() -> Task<void> {
+                     throw IllegalState("The preferences folder is gone");
+                     co_return;
+                 }()),
+                 IllegalState);
+    EXPECT_FALSE(handled);
+    waitUntil([&] { return handled; });
+}
+
 } // namespace
 } // namespace platform

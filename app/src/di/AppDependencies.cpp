@@ -16,6 +16,7 @@
 #include "di/BackendLookups.h"
 #include "di/NavRooms.h"
 #include "glue/Platform.h"
+#include "platform/async/RunBlocking.h"
 #include "platform/async/Scope.h"
 #include "platform/http/HttpClient.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -40,11 +41,12 @@ struct AnalyticsConsent {
     bool share = true;
 };
 
-// Answered at once by the store: the client's set-up never waits, so no other event is handled
-// inside it (one that asked for the client again would find it half made).
-AnalyticsConsent readConsent(SettingsRepository &settings)
+platform::Task<AnalyticsConsent> readConsent(SettingsRepository &settings)
 {
-    return {.anonymousId = settings.anonymousIdOrNew(), .share = settings.shareAnalyticsNow()};
+    AnalyticsConsent consent;
+    consent.anonymousId = co_await settings.getOrCreateAnonymousId();
+    consent.share = co_await settings.getShareAnalytics();
+    co_return consent;
 }
 
 } // namespace
@@ -174,7 +176,9 @@ FavoriteTeacherRepository &AppDependencies::favoriteTeacherRepository()
 AnalyticsClient &AppDependencies::analytics()
 {
     return analytics_.get([this] {
-        const AnalyticsConsent consent = readConsent(settingsRepository());
+        // Neither read waits, so the blocking run handles no other event meanwhile: one that asked for
+        // the client again would find it half made.
+        const AnalyticsConsent consent = platform::runBlocking(readConsent(settingsRepository()));
         return std::make_unique<AnalyticsClient>(
             httpClient(), config_.prodBaseUrl + QStringLiteral("/api/_events"), QStringLiteral("ios"),
             QString::fromUtf8(build::VERSION), QString::fromUtf8(build::BUILD_NUMBER), getPlatformName(),

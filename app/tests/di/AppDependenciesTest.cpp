@@ -2,6 +2,7 @@
 
 #include "ContainerFixture.h"
 #include "analytics/Analytics.h"
+#include "data/analytics/AnalyticsClient.h"
 #include "data/network/ReserveApi.h"
 #include "data/network/VeltApi.h"
 #include "data/repository/ScheduleRepository.h"
@@ -62,7 +63,7 @@ TEST_F(AppDependenciesTest, AnalyticsThatCannotBeBuiltFailsItsReaderAndIsTriedAg
     ASSERT_TRUE(QDir().mkpath(documents));
     runTask(container->settingsRepository().setShareAnalytics(true));
     track(u"menu_open"_s, u"Settings"_s, extraOf({{"from", "tab"}}));
-    const QString anonymousId = container->settingsRepository().anonymousIdOrNew();
+    const QString anonymousId = runTask(container->settingsRepository().getOrCreateAnonymousId());
 
     const platform::json::Json events = postedEvents();
     ASSERT_EQ(events.size(), 1u);
@@ -76,10 +77,20 @@ TEST_F(AppDependenciesTest, AnalyticsThatCannotBeBuiltFailsItsReaderAndIsTriedAg
     EXPECT_TRUE(QString::fromStdString(event.at("platform").get<std::string>()).startsWith(u"iOS "_s));
 }
 
-TEST_F(AppDependenciesTest, AnalyticsFollowsTheStoredConsent)
+TEST_F(AppDependenciesTest, AnalyticsIsBuiltOnTheStoredIdAndConsentReadOnce)
 {
     runTask(container->settingsRepository().setShareAnalytics(false));
-    EXPECT_FALSE(container->analytics().enabled());
+    AnalyticsClient &client = container->analytics();
+    EXPECT_FALSE(client.enabled());
+    const std::optional<QString> storedId =
+        container->dataStore().snapshot().get(SettingsRepository::ANONYMOUS_ID);
+    ASSERT_TRUE(storedId.has_value());
+    EXPECT_EQ(client.anonymousId(), *storedId);
+
+    // Later changes of the store reach the client only through setEnabled.
+    runTask(container->settingsRepository().setShareAnalytics(true));
+    EXPECT_EQ(&container->analytics(), &client);
+    EXPECT_FALSE(client.enabled());
     track(u"ignored"_s);
     container->analytics().setEnabled(true);
     track(u"counted"_s);

@@ -1,7 +1,10 @@
 // Running tasks from tests: to their end on the calling thread with the event loop spinning, under a
-// generous safety net so that a task that hangs fails its test instead of blocking the run.
+// generous safety net so that a task that hangs fails its test instead of blocking the run. Each starts
+// after the calls already queued, as a launched task does.
 #pragma once
 
+#include "platform/async/Completion.h"
+#include "platform/async/Executor.h"
 #include "platform/async/RunBlocking.h"
 #include "platform/async/Timers.h"
 
@@ -15,10 +18,20 @@ namespace vintari::test {
 
 inline constexpr std::chrono::milliseconds taskSafetyNet = std::chrono::seconds(30);
 
+// Runs the task once the calls queued for the calling thread so far have run.
+template <typename T> platform::Task<T> afterQueuedCalls(platform::Task<T> task)
+{
+    co_await platform::suspendUntil([](platform::Completion<void> done) {
+        platform::Executor *here = platform::currentExecutor();
+        (here ? *here : platform::backgroundExecutor()).post([done] { done.resolve(); });
+    });
+    co_return co_await std::move(task);
+}
+
 // Answers the task's result or raises its failure; TimeoutFailure when the safety net runs out.
 template <typename T> T runTask(platform::Task<T> task)
 {
-    return platform::runBlocking(platform::withTimeout(taskSafetyNet, std::move(task)));
+    return platform::runBlocking(platform::withTimeout(taskSafetyNet, afterQueuedCalls(std::move(task))));
 }
 
 // Lets tasks run until the condition holds; raises TimeoutFailure when the safety net runs out.

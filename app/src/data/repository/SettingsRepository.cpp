@@ -107,12 +107,12 @@ platform::Task<std::optional<QString>> SettingsRepository::getAutoSetupGroup()
     co_return dataStore.snapshot().get(AUTO_SETUP_GROUP);
 }
 
-bool SettingsRepository::shareAnalyticsNow()
+platform::Task<bool> SettingsRepository::getShareAnalytics()
 {
-    return shareAnalyticsOf(dataStore.snapshot());
+    co_return shareAnalyticsOf(dataStore.snapshot());
 }
 
-QString SettingsRepository::anonymousIdOrNew()
+platform::Task<QString> SettingsRepository::getOrCreateAnonymousId()
 {
     QString id;
     dataStore.edit([&](platform::MutablePreferences &contents) {
@@ -123,7 +123,7 @@ QString SettingsRepository::anonymousIdOrNew()
         id = randomUuidText();
         contents.set(ANONYMOUS_ID, id);
     });
-    return id;
+    co_return id;
 }
 
 QString randomUuidText()

@@ -45,12 +45,11 @@ public:
     platform::Task<void> setShareAnalytics(bool enabled);
 
     platform::Task<std::optional<QString>> getAutoSetupGroup();
-    // Whether the person lets usage be shared, answered at once on the calling thread.
-    [[nodiscard]] bool shareAnalyticsNow();
-    // The stored id, or a new one stored first, answered at once on the calling thread. Reading and
-    // writing happen in one transaction, so that two first callers at once both answer the one id that
-    // is stored.
-    [[nodiscard]] QString anonymousIdOrNew();
+    // Whether the person lets usage be shared: true until they say otherwise.
+    platform::Task<bool> getShareAnalytics();
+    // The stored id, or a new one stored first. Reading and writing happen in one transaction, so that
+    // two first callers at once both answer the one id that is stored.
+    platform::Task<QString> getOrCreateAnonymousId();
 
     // What the streams deliver for one snapshot of the store.
     [[nodiscard]] static AppSettings settingsOf(const platform::Preferences &contents);

@@ -44,7 +44,7 @@ TEST_F(SettingsRepositoryTest, EmptyStoreReadsAsTheDefaults)
                                                                                   .afterGapMinutes = 10}));
     EXPECT_TRUE(firstOf(repository.shareAnalyticsFlow));
     EXPECT_EQ(runTask(repository.getAutoSetupGroup()), std::nullopt);
-    EXPECT_TRUE(repository.shareAnalyticsNow());
+    EXPECT_TRUE(runTask(repository.getShareAnalytics()));
 }
 
 TEST_F(SettingsRepositoryTest, StoredTextReadsByExactNamesAndCodesAndUnreadableTextStays)
@@ -156,7 +156,7 @@ TEST_F(SettingsRepositoryTest, OnlyConsentWithdrawnReadsAsFalse)
     consent.waitFor(2);
     EXPECT_EQ(consent.values, (QList<bool>{true, false}));
     EXPECT_EQ(fixture.get(SettingsRepository::SHARE_ANALYTICS), false);
-    EXPECT_FALSE(repository.shareAnalyticsNow());
+    EXPECT_FALSE(runTask(repository.getShareAnalytics()));
 }
 
 TEST_F(SettingsRepositoryTest, EveryStreamDeliversAgainWhenAnyKeyOfTheStoreChanges)
@@ -182,18 +182,18 @@ TEST_F(SettingsRepositoryTest, AnonymousIdIsARandomVersion4UuidMadeOnceAndKept)
 {
     const QRegularExpression uuid4(
         QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
-    const QString id = repository.anonymousIdOrNew();
+    const QString id = runTask(repository.getOrCreateAnonymousId());
     EXPECT_TRUE(uuid4.match(id).hasMatch()) << id.toStdString();
     EXPECT_EQ(fixture.text(SettingsRepository::ANONYMOUS_ID), id);
-    EXPECT_EQ(repository.anonymousIdOrNew(), id);
+    EXPECT_EQ(runTask(repository.getOrCreateAnonymousId()), id);
     EXPECT_EQ(fixture.reopened().get(SettingsRepository::ANONYMOUS_ID), id);
 
     StoreFixture other;
-    EXPECT_NE(SettingsRepository(*other.store).anonymousIdOrNew(), id);
+    EXPECT_NE(runTask(SettingsRepository(*other.store).getOrCreateAnonymousId()), id);
 
     StoreFixture earlier;
     earlier.putText(SettingsRepository::ANONYMOUS_ID, "ID-OF-AN-EARLIER-VERSION");
-    EXPECT_EQ(SettingsRepository(*earlier.store).anonymousIdOrNew(),
+    EXPECT_EQ(runTask(SettingsRepository(*earlier.store).getOrCreateAnonymousId()),
               QStringLiteral("ID-OF-AN-EARLIER-VERSION"));
 
     for (int i = 0; i < 64; ++i) {
@@ -209,11 +209,9 @@ TEST_F(SettingsRepositoryTest, FirstCallersRacingFromMainThreadAndPoolGetTheOneS
         SettingsRepository settings(*store.store);
         QString fromPool;
         platform::Scope pool(platform::backgroundExecutor());
-        const platform::Job job = pool.launch([&]() -> platform::Task<void> {
-            fromPool = settings.anonymousIdOrNew();
-            co_return;
-        });
-        const QString fromMain = settings.anonymousIdOrNew();
+        const platform::Job job = pool.launch(
+            [&]() -> platform::Task<void> { fromPool = co_await settings.getOrCreateAnonymousId(); });
+        const QString fromMain = runTask(settings.getOrCreateAnonymousId());
         runTask(job.join());
         ASSERT_EQ(fromMain, fromPool);
         ASSERT_EQ(store.text(SettingsRepository::ANONYMOUS_ID), fromMain);
@@ -225,12 +223,12 @@ TEST_F(SettingsRepositoryTest, FailedCommitReachesTheCallerAndKeepsWhatWasStored
     runTask(repository.setThemeMode(ThemeMode::LIGHT));
     fixture.removeFolder();
     EXPECT_THROW(runTask(repository.setThemeMode(ThemeMode::CUSTOM)), platform::IllegalState);
-    EXPECT_THROW((void)repository.anonymousIdOrNew(), platform::IllegalState);
+    EXPECT_THROW(runTask(repository.getOrCreateAnonymousId()), platform::IllegalState);
     EXPECT_EQ(firstOf(repository.settings).themeMode, ThemeMode::LIGHT);
     EXPECT_FALSE(fixture.store->snapshot().contains(SettingsRepository::ANONYMOUS_ID.name));
 
     fixture.restoreFolder();
-    const QString id = repository.anonymousIdOrNew();
+    const QString id = runTask(repository.getOrCreateAnonymousId());
     EXPECT_EQ(fixture.reopened().get(SettingsRepository::ANONYMOUS_ID), id);
     EXPECT_EQ(fixture.reopened().get(SettingsRepository::THEME_MODE), QStringLiteral("LIGHT"));
 }
@@ -251,8 +249,8 @@ TEST_F(SettingsRepositoryTest, EveryOperationWorksFromThePool)
         co_await r.setNotificationSettings(reminders);
         co_await r.setShareAnalytics(false);
         EXPECT_EQ(co_await r.getAutoSetupGroup(), QStringLiteral("ИВТ-21"));
-        EXPECT_FALSE(r.shareAnalyticsNow());
-        EXPECT_EQ(r.anonymousIdOrNew().size(), 36);
+        EXPECT_FALSE(co_await r.getShareAnalytics());
+        EXPECT_EQ((co_await r.getOrCreateAnonymousId()).size(), 36);
         const auto any = [](const auto &) { return true; };
         EXPECT_EQ((co_await r.settings.first(any)).language, AppLanguage::FR);
         EXPECT_EQ(co_await r.yearTransitionSeenFlow.first(any), QStringLiteral("2025"));
