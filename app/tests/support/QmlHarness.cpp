@@ -8,6 +8,7 @@
 #include "ui/theme/Theme.h"
 
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -149,6 +150,19 @@ bool anyAnimating(QObject *object)
     return false;
 }
 
+// Whether anything, a QML handler included, receives the signal. QObject tells that only to its own
+// subclasses, so the question is asked through one.
+bool hasReceivers(const QObject *object, const QMetaMethod &signal)
+{
+    struct Asker : QObject {
+        static bool ask(const QObject *object, const QMetaMethod &signal)
+        {
+            return (object->*&Asker::isSignalConnected)(signal);
+        }
+    };
+    return Asker::ask(object, signal);
+}
+
 } // namespace
 
 QmlHarness::QmlHarness(Look look) : look_(std::move(look)), engine_(createQmlEngine())
@@ -253,23 +267,33 @@ void QmlHarness::settle()
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    // Two quiet looks in a row: an animation may start from a change that the first frame made.
-    int quiet = 0;
-    while (quiet < 2) {
-        QTest::qWait(20);
-        quiet = animating() ? 0 : quiet + 1;
-        if (elapsed.elapsed() > animationLimitMs) {
-            ADD_FAILURE() << "The view was still animating after " << animationLimitMs << " ms";
+    for (;;) {
+        // Two quiet looks in a row: an animation may start from a change that the first frame made.
+        int quiet = 0;
+        while (quiet < 2) {
+            QTest::qWait(20);
+            quiet = animating() ? 0 : quiet + 1;
+            if (elapsed.elapsed() > animationLimitMs) {
+                ADD_FAILURE() << "The view was still animating after " << animationLimitMs << " ms";
+                return;
+            }
+        }
+        // Positioners and layouts place their items when the next frame is prepared, which on a busy
+        // machine may come long after the animations have ended. That one frame is waited for: an endless
+        // animation may ask for the step again in every frame.
+        if (!QQuickTest::qIsPolishScheduled(&window_))
+            return;
+        QSignalSpy laidOut(&window_, &QQuickWindow::afterAnimating);
+        window_.update();
+        if (!laidOut.wait(WINDOW_SYSTEM_WAIT_MS)) {
+            ADD_FAILURE() << "The window never prepared the frame that lays out its items, in "
+                          << WINDOW_SYSTEM_WAIT_MS << " ms";
             return;
         }
+        // Placing the items may itself have started an animation.
+        if (!animating())
+            return;
     }
-    // Positioners and layouts place their items when the next frame is prepared, which on a busy
-    // machine may come after the animations have ended. An endless animation may keep asking for that
-    // step, so the wait for it is short.
-    QElapsedTimer polish;
-    polish.start();
-    while (QQuickTest::qIsPolishScheduled(&window_) && polish.elapsed() < 500)
-        QTest::qWait(10);
 }
 
 bool QmlHarness::animating() const
@@ -356,14 +380,16 @@ void QmlHarness::drag(QPoint from, QPoint by)
 
 void QmlHarness::hold(QPoint at)
 {
-    // Everything under the point that can report a long press is listened to before the press: on a busy
-    // machine its timer may run out while the press itself is still being handled.
+    // Only what has a long-press handler of its own is listened to: a MouseArea takes any receiver of the
+    // signal for one, and would take the press as a long one where it has none. It is listened to before
+    // the press: on a busy machine its timer may run out while the press itself is still being handled.
     std::vector<std::pair<QQuickItem *, std::unique_ptr<QSignalSpy>>> listeners;
     const std::function<void(QQuickItem *)> listen = [&](QQuickItem *item) {
         if (!item->isVisible())
             return;
-        if (item->contains(item->mapFromScene(at)) &&
-            item->metaObject()->indexOfSignal("pressAndHold(QQuickMouseEvent*)") >= 0)
+        const int signal = item->metaObject()->indexOfSignal("pressAndHold(QQuickMouseEvent*)");
+        if (signal >= 0 && item->contains(item->mapFromScene(at)) &&
+            hasReceivers(item, item->metaObject()->method(signal)))
             listeners.emplace_back(
                 item, std::make_unique<QSignalSpy>(item, SIGNAL(pressAndHold(QQuickMouseEvent *))));
         for (QQuickItem *child : item->childItems())

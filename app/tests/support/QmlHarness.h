@@ -54,7 +54,8 @@ public:
     QObject *loadText(const QByteArray &qml, const QVariantMap &properties = {});
     [[nodiscard]] QObject *root() const { return root_; }
 
-    // Waits until the window has drawn a frame and no finite animation, transition or flick runs.
+    // Waits until the window has drawn a frame, no finite animation, transition or flick runs and its
+    // items are laid out; a failure when that never comes.
     void settle();
     // Lets the window draw until `holds` answers true for a frame, and answers whether it did. It is asked
     // as each frame is prepared, its animations advanced and its items laid out, so that no frame of an
@@ -77,7 +78,7 @@ public:
     // A finger's drag with the mouse: a press at `from`, ten moves 16 ms apart along `by`, a release.
     void drag(QPoint from, QPoint by);
     // A press at `at` held until the item that took it reports a long press, however late its timer runs
-    // out, then released; released at once when what took it answers no long press.
+    // out, then released; released at once when what took it has no long-press handler of its own.
     void hold(QPoint at);
 
     // Gives the window another size, as a phone turned or a window pulled larger does; the frame and a

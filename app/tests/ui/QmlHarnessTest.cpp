@@ -1,9 +1,15 @@
 // The harness's warning collection lives in the process-wide message handler: harnesses that overlap and
-// tests with handlers of their own must all keep working around it.
+// tests with handlers of their own must all keep working around it. Its waits hold however late a busy
+// machine comes to what they wait for, and its gestures leave the items' own behaviour as it is.
 #include "QmlHarness.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QStyleHints>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vintari::test;
@@ -88,6 +94,90 @@ TEST(QmlHarness, aHarnessInsideALoggingTestCollectsAndLeavesTheTestsHandlerInCha
     EXPECT_EQ(Recorder::count(u"inner view warns"_s), 1);
     qCWarning(harnessTestLog, "after the harness inside");
     EXPECT_EQ(Recorder::count(u"after the harness inside"_s), 1);
+}
+
+const QByteArray columnView = R"(
+import QtQuick
+Column {
+    property alias firstHeight: first.height
+    Rectangle { id: first; objectName: "first"; width: 10; height: 10 }
+    Rectangle { objectName: "second"; width: 10; height: 10 }
+}
+)";
+
+// Holds the window's frames back, as a busy machine does, until released.
+class HeldFrames : public QObject {
+public:
+    explicit HeldFrames(QWindow &window) : window_(window) { window_.installEventFilter(this); }
+    ~HeldFrames() override { window_.removeEventFilter(this); }
+    HeldFrames(const HeldFrames &) = delete;
+    HeldFrames &operator=(const HeldFrames &) = delete;
+
+    void release()
+    {
+        held_ = false;
+        window_.requestUpdate();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return held_ && event->type() == QEvent::UpdateRequest;
+    }
+
+private:
+    QWindow &window_;
+    bool held_ = true;
+};
+
+TEST(QmlHarness, settlingWaitsForTheFrameThatLaysTheItemsOutHoweverLateItComes)
+{
+    QmlHarness harness;
+    QObject *column = harness.loadText(columnView);
+    ASSERT_NE(column, nullptr);
+    HeldFrames frames(harness.window());
+    column->setProperty("firstHeight", 30);
+    QTimer::singleShot(1500, &frames, &HeldFrames::release);
+    harness.settle();
+    EXPECT_EQ(harness.geometry(u"second"_s).top(), 30);
+}
+
+const QByteArray pressAreas = R"(
+import QtQuick
+Item {
+    property int plainClicks: 0
+    property int handlerClicks: 0
+    property int longPresses: 0
+    height: 100
+    MouseArea {
+        objectName: "plain"
+        width: 100
+        height: 100
+        onClicked: parent.plainClicks++
+    }
+    MouseArea {
+        objectName: "withHandler"
+        x: 100
+        width: 100
+        height: 100
+        onClicked: parent.handlerClicks++
+        onPressAndHold: parent.longPresses++
+    }
+}
+)";
+
+TEST(QmlHarness, aHoldIsALongPressOnlyToAnItemWithAHandlerForOneAndATapToAnyOther)
+{
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(150);
+    const auto restore = qScopeGuard([] { QGuiApplication::styleHints()->setMousePressAndHoldInterval(-1); });
+    QmlHarness harness;
+    QObject *view = harness.loadText(pressAreas);
+    ASSERT_NE(view, nullptr);
+    harness.hold(harness.geometry(u"plain"_s).center().toPoint());
+    harness.hold(harness.geometry(u"withHandler"_s).center().toPoint());
+    EXPECT_EQ(view->property("plainClicks").toInt(), 1);
+    EXPECT_EQ(view->property("longPresses").toInt(), 1);
+    EXPECT_EQ(view->property("handlerClicks").toInt(), 0);
 }
 
 } // namespace
