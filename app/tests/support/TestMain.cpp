@@ -22,6 +22,11 @@ int main(int argc, char **argv)
 #ifdef VINTARI_TEST_WEBENGINE
     ios::prepareWindowsForWebViews();
 #endif
+#ifdef VINTARI_TEST_GUI
+    // Animations advance by one frame's time for each frame drawn rather than by the wall clock, so that
+    // a test looking at the frames of an animation sees its middle however late a busy machine draws them.
+    qputenv("QSG_FIXED_ANIMATION_STEP", "1");
+#endif
     TestApplication app(argc, argv);
 
     // Without tzdata every date rule would silently run in UTC; fail loudly instead.
