@@ -349,7 +349,8 @@ TEST_F(ScheduleScreenTest, AnEventWithALongRoomStaysInsideItsCardAndOpensWithThe
                   u"Сдать отчёт по практике и забрать подписанный дневник"_s);
     harness->type(harness->find(u"dayEventRoom"_s), room);
     tap(u"dialogConfirm"_s);
-    waitUntil([&] { return !harness->find(u"dayEventDialog"_s); });
+    // The dialog is no item, so find() never sees it by its name: its field going tells that it closed.
+    waitUntil([&] { return !harness->find(u"dayEventText"_s); });
     waitUntil([&] { return !test::shownItems(*harness, u"eventText"_s).isEmpty(); });
     harness->settle();
     const QStringList outside = test::drawnOutsideBounds(harness->window());
