@@ -6,6 +6,7 @@
 #include "QuickTestSupport.h"
 
 #include <QAccessible>
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
@@ -61,11 +62,14 @@ protected:
         return test::findVisibleItem(harness->find(name), u"roomChipFootprints"_s) != nullptr;
     }
 
+    // With a finger, as on a phone. A mouse rests on the chip after its click, and a frame drawn before it
+    // leaves starts the hover highlight, whose fade the scene graph runs where settling cannot see it.
     void tap(const QString &name)
     {
-        QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, harness->geometry(name).center().toPoint());
-        // Away again, so that no hover highlight tints what is read next.
-        QTest::mouseMove(&harness->window(), QPoint(QmlHarness::WIDTH - 1, QmlHarness::HEIGHT - 1));
+        static QPointingDevice *const finger = QTest::createTouchDevice();
+        const QPoint at = harness->geometry(name).center().toPoint();
+        QTest::touchEvent(&harness->window(), finger).press(0, at);
+        QTest::touchEvent(&harness->window(), finger).release(0, at);
         harness->settle();
     }
 
