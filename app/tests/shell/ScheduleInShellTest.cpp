@@ -395,6 +395,20 @@ protected:
         harness->settle();
     }
 
+    // A day whose last card grew with a note on its first lesson, its list resting at its end, and the menu
+    // tab over it.
+    void leaveADayWithANoteAtItsEndBehindTheMenu()
+    {
+        followLongWeek();
+        showApp();
+        waitForSchedule();
+        waitForDay(TODAY_PAGE);
+        showAnotherWeekday();
+        writeANoteOnTheFirstLesson();
+        dragTheDayListToItsEnd();
+        openTheMenu();
+    }
+
     // The schedule tab again, its day list at rest and still moving under a finger.
     void expectTheDayListStillAnswers()
     {
@@ -431,7 +445,7 @@ TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledW
     harness->settle();
     harness->type(harness->find(u"dayEventText"_s), u"Забрать дневник практики"_s);
     tap(u"dialogConfirm"_s);
-    test::waitUntil([&] { return !eventRow().isEmpty() && !harness->find(u"dayEventDialog"_s); });
+    test::waitUntil([&] { return !eventRow().isEmpty() && !harness->find(u"dayEventText"_s); });
     harness->settle();
     EXPECT_EQ(topLessonRow(), shown) << "saved";
 
@@ -445,7 +459,7 @@ TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledW
     harness->settle();
     harness->type(harness->find(u"timeHours"_s), u"15"_s);
     tap(u"dialogConfirm"_s);
-    test::waitUntil([&] { return rowIndex(event) != place && !harness->find(u"dayEventDialog"_s); });
+    test::waitUntil([&] { return rowIndex(event) != place && !harness->find(u"dayEventText"_s); });
     harness->settle();
     EXPECT_EQ(topLessonRow(), shown) << "edited";
 
@@ -457,7 +471,7 @@ TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledW
     test::waitUntil([&] { return harness->isShown(u"dialogDismiss"_s); });
     harness->settle();
     tap(u"dialogDismiss"_s);
-    test::waitUntil([&] { return eventRow().isEmpty() && !harness->find(u"dayEventDialog"_s); });
+    test::waitUntil([&] { return eventRow().isEmpty() && !harness->find(u"dayEventText"_s); });
     harness->settle();
     EXPECT_EQ(topLessonRow(), shown) << "deleted";
 }
@@ -507,14 +521,7 @@ TEST_F(LongWeekInShellTest, APagerJumpingFarDropsThePagesItPassesWithoutAWord)
 
 TEST_F(LongWeekInShellTest, TheGroupPickerOpensOverADayListRestingAtItsEndWithANote)
 {
-    followLongWeek();
-    showApp();
-    waitForSchedule();
-    waitForDay(TODAY_PAGE);
-    showAnotherWeekday();
-    writeANoteOnTheFirstLesson();
-    dragTheDayListToItsEnd();
-    openTheMenu();
+    leaveADayWithANoteAtItsEndBehindTheMenu();
 
     // The picker hides the bar, so that the schedule page behind the menu grows taller.
     const test::EventLoopWatch watch("the group picker over a day list at its end", std::chrono::seconds(20));
@@ -533,14 +540,7 @@ TEST_F(LongWeekInShellTest, TheGroupPickerOpensOverADayListRestingAtItsEndWithAN
 
 TEST_F(LongWeekInShellTest, AWindowGrownWhileTheDayListRestsAtItsEndBehindTheMenuKeepsAnswering)
 {
-    followLongWeek();
-    showApp();
-    waitForSchedule();
-    waitForDay(TODAY_PAGE);
-    showAnotherWeekday();
-    writeANoteOnTheFirstLesson();
-    dragTheDayListToItsEnd();
-    openTheMenu();
+    leaveADayWithANoteAtItsEndBehindTheMenu();
 
     const test::EventLoopWatch watch("a window grown over a day list at its end", std::chrono::seconds(20));
     for (const int growth : {78, 86, 101}) {
