@@ -395,6 +395,19 @@ protected:
         harness->settle();
     }
 
+    // The long-texts group's Friday of this week, tapped on the strip; answers its page.
+    int showTheLongWeeksFriday()
+    {
+        followLongWeek();
+        showApp();
+        waitForSchedule();
+        waitForDay(TODAY_PAGE);
+        const int friday = TODAY_PAGE + 4 - selectedStripDay();
+        tapOnTopPage(u"dayCell4"_s);
+        waitForDay(friday);
+        return friday;
+    }
+
     // A day whose last card grew with a note on its first lesson, its list resting at its end, and the menu
     // tab over it.
     void leaveADayWithANoteAtItsEndBehindTheMenu()
@@ -425,13 +438,7 @@ protected:
 
 TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledWhereItWas)
 {
-    followLongWeek();
-    showApp();
-    waitForSchedule();
-    waitForDay(TODAY_PAGE);
-    const int friday = TODAY_PAGE + 4 - selectedStripDay();
-    tapOnTopPage(u"dayCell4"_s);
-    waitForDay(friday);
+    showTheLongWeeksFriday();
     // Down to the day's add button, at its end.
     for (int pull = 0; pull < 12 && rowsInView().last().first != u"add_event"_s; ++pull)
         pullDay(-300);
@@ -478,13 +485,7 @@ TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledW
 
 TEST_F(LongWeekInShellTest, ADragThatStartsOnALessonCardScrollsTheDayAndASidewaysOneTurnsIt)
 {
-    followLongWeek();
-    showApp();
-    waitForSchedule();
-    waitForDay(TODAY_PAGE);
-    const int friday = TODAY_PAGE + 4 - selectedStripDay();
-    tapOnTopPage(u"dayCell4"_s);
-    waitForDay(friday);
+    const int friday = showTheLongWeeksFriday();
     QQuickItem *list = dayList();
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the day fits the screen";
