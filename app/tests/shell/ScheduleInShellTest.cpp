@@ -1,12 +1,15 @@
 // The schedule tab in the whole application on the demo site, as a person uses it: the day shown after a
 // language change and when the pager is made again, drags that start on a card, a day's event saved, edited
-// and deleted while the day is scrolled down, a day resting at its end behind the menu, and the date picker.
+// and deleted while the day is scrolled down or rests at its end, a change of the day while it is flung, a
+// day resting at its end behind the menu, and the date picker.
 #include "EventLoopWatch.h"
+#include "HeldFrames.h"
 #include "MessageRecorder.h"
 #include "ShellViewFixture.h"
 #include "WindowWaits.h"
 
 #include "data/model/VeltTime.h"
+#include "data/repository/NoteRepository.h"
 #include "data/repository/SettingsRepository.h"
 #include "ui/schedule/DayListModel.h"
 
@@ -396,10 +399,11 @@ protected:
     }
 
     // The long-texts group's Friday of this week, tapped on the strip; answers its page.
-    int showTheLongWeeksFriday()
+    int showTheLongWeeksFriday(AppLanguage language = AppLanguage::RU)
     {
+        test::runTask(container->settingsRepository().setLanguage(language));
         followLongWeek();
-        showApp();
+        showApp(language);
         waitForSchedule();
         waitForDay(TODAY_PAGE);
         const int friday = TODAY_PAGE + 4 - selectedStripDay();
@@ -420,6 +424,84 @@ protected:
         writeANoteOnTheFirstLesson();
         dragTheDayListToItsEnd();
         openTheMenu();
+    }
+
+    // The day's event added through the add button, with that text, at that hour.
+    void addAnEventAt(const QString &hours)
+    {
+        tapOnTopPage(u"addEventButton"_s);
+        test::waitUntil([&] { return harness->isShown(u"dayEventText"_s); });
+        harness->settle();
+        harness->type(harness->find(u"dayEventText"_s), u"Забрать дневник практики"_s);
+        harness->type(harness->find(u"timeHours"_s), hours);
+        tap(u"dialogConfirm"_s);
+        test::waitUntil([&] { return !eventRow().isEmpty() && !harness->find(u"dayEventText"_s); });
+        harness->settle();
+    }
+
+    // The day's one event tapped and deleted in its dialog.
+    void deleteTheEvent()
+    {
+        tapOnTopPage(u"eventText"_s);
+        test::waitUntil([&] { return harness->isShown(u"dialogDismiss"_s); });
+        harness->settle();
+        tap(u"dialogDismiss"_s);
+        test::waitUntil([&] { return eventRow().isEmpty() && !harness->find(u"dayEventText"_s); });
+        harness->settle();
+    }
+
+    struct Row {
+        QString key;
+        qreal top = 0;
+        qreal bottom = 0;
+    };
+
+    // The day list's rows that are made and shown and lie in its view, top to bottom, in the window.
+    [[nodiscard]] QList<Row> shownRows() const
+    {
+        QList<Row> rows;
+        QQuickItem *list = dayList();
+        if (!list)
+            return rows;
+        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        forEachItem(list, [&](QQuickItem *item) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (item->isVisible() && item->objectName().startsWith(u"row_"_s) && at.intersects(view))
+                rows.append({item->objectName().mid(4), at.top(), at.bottom()});
+            return true;
+        });
+        std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.top < b.top; });
+        return rows;
+    }
+
+    // The day list rests within its bounds and its view is covered by its rows, one after another, from
+    // its first row or the view's top to its last row or the view's bottom.
+    void expectTheDayCoveredWithinItsBounds()
+    {
+        QQuickItem *list = dayList();
+        ASSERT_NE(list, nullptr);
+        const auto real = [&](const char *name) { return list->property(name).toReal(); };
+        const qreal lowest = real("originY") - real("topMargin");
+        const qreal highest =
+            std::max(lowest, real("originY") + real("contentHeight") + real("bottomMargin") - list->height());
+        EXPECT_GE(real("contentY"), lowest - 0.5);
+        EXPECT_LE(real("contentY"), highest + 0.5);
+
+        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        const QList<Row> rows = shownRows();
+        ASSERT_FALSE(rows.isEmpty());
+        const int last = int(list->property("count").toInt()) - 1;
+        if (rowIndex(rows.first().key) != 0) {
+            EXPECT_LE(rows.first().top, view.top() + 0.5) << "above " << rows.first().key.toStdString();
+        }
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(rowIndex(rows.at(i).key), rowIndex(rows.at(i - 1).key) + 1)
+                << rows.at(i).key.toStdString();
+            EXPECT_NEAR(rows.at(i).top - rows.at(i - 1).bottom, 8, 1) << rows.at(i).key.toStdString();
+        }
+        if (rowIndex(rows.last().key) != last) {
+            EXPECT_GE(rows.last().bottom, view.bottom() - 0.5) << "below " << rows.last().key.toStdString();
+        }
     }
 
     // The schedule tab again, its day list at rest and still moving under a finger.
@@ -481,6 +563,81 @@ TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledW
     test::waitUntil([&] { return eventRow().isEmpty() && !harness->find(u"dayEventText"_s); });
     harness->settle();
     EXPECT_EQ(topLessonRow(), shown) << "deleted";
+}
+
+TEST_F(LongWeekInShellTest, DeletingTheEventAtTheDaysEndBringsTheRowsAboveDownWithNoneMissing)
+{
+    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR, AppLanguage::EN}) {
+        SCOPED_TRACE(int(language));
+        showTheLongWeeksFriday(language);
+
+        // At its very end, then with the event card at the bottom and the add button just off the view.
+        for (const bool nearTheEnd : {false, true}) {
+            SCOPED_TRACE(nearTheEnd);
+            dragTheDayListToItsEnd();
+            addAnEventAt(u"18"_s);
+            dragTheDayListToItsEnd();
+            QQuickItem *list = dayList();
+            const qreal atTheEnd = list->property("contentY").toReal();
+            if (nearTheEnd) {
+                // Short pulls of a finger until the add button has just left the view.
+                const Row add = shownRows().last();
+                pullDay(int(add.bottom - add.top));
+                for (int pull = 0; pull < 12 && shownRows().last().key == u"add_event"_s; ++pull)
+                    pullDay(30);
+                ASSERT_EQ(shownRows().last().key, eventRow());
+            }
+            const QList<Row> before = shownRows();
+            const auto event = std::find_if(before.cbegin(), before.cend(),
+                                            [&](const Row &r) { return r.key == eventRow(); });
+            ASSERT_NE(event, before.cend()) << "the event is in view";
+            ASSERT_NE(before.first().key, event->key);
+            // The rows come down by what the deletion takes from the content beyond what lay below the view.
+            const qreal hiddenBelow = atTheEnd - list->property("contentY").toReal();
+            const qreal comesDown = std::max(0.0, event->bottom - event->top + 8 - hiddenBelow);
+
+            deleteTheEvent();
+            expectTheDayCoveredWithinItsBounds();
+            const QList<Row> after = shownRows();
+            const auto top = std::find_if(after.cbegin(), after.cend(),
+                                          [&](const Row &r) { return r.key == before.first().key; });
+            ASSERT_NE(top, after.cend()) << before.first().key.toStdString();
+            EXPECT_NEAR(top->top, before.first().top + comesDown, 1) << top->key.toStdString();
+        }
+    }
+}
+
+TEST_F(LongWeekInShellTest, AChangeOfTheDaysRowsWhileItIsFlickedLeavesItMoving)
+{
+    const int friday = showTheLongWeeksFriday();
+    QQuickItem *list = dayList();
+    ASSERT_NE(list, nullptr);
+    const auto flicking = [&] { return list->property("flicking").toBool(); };
+    const auto contentY = [&] { return list->property("contentY").toReal(); };
+
+    // A fling up the day. Its frames are held from then on: the fling stands still, mid-way, until the
+    // change has come however long that takes.
+    test::HeldFrames frames(harness->window());
+    const QPoint from = list->mapToScene(QPointF(list->width() / 2, list->height() * 3 / 4)).toPoint();
+    harness->drag(from, QPoint(0, -200));
+    ASSERT_TRUE(flicking());
+
+    // A refresh's answer, as it were: the day gains an event at noon, among the lessons.
+    const DayEvent event{.id = 7001,
+                         .owner =
+                             ScheduleSubject(ScheduleSubject::FullTimeGroup{1190, u"1бИВТ3"_s}).noteOwner(),
+                         .date = veltToday().addDays(friday - TODAY_PAGE).toString(Qt::ISODate),
+                         .time = u"12:00"_s,
+                         .text = u"Сдать отчёт"_s};
+    test::runTask(container->noteRepository().saveEvent(event));
+    test::waitUntil([&] { return !eventRow().isEmpty(); });
+    EXPECT_TRUE(flicking());
+    const qreal atTheChange = contentY();
+
+    frames.release();
+    harness->settle();
+    EXPECT_GT(contentY(), atTheChange + 50) << "the fling went on";
+    expectTheDayCoveredWithinItsBounds();
 }
 
 TEST_F(LongWeekInShellTest, ADragThatStartsOnALessonCardScrollsTheDayAndASidewaysOneTurnsIt)

@@ -1,6 +1,7 @@
 // The harness's warning collection lives in the process-wide message handler: harnesses that overlap and
 // tests with handlers of their own must all keep working around it. Its waits hold however late a busy
 // machine comes to what they wait for, and its gestures leave the items' own behaviour as it is.
+#include "HeldFrames.h"
 #include "QmlHarness.h"
 
 #include <QGuiApplication>
@@ -104,31 +105,6 @@ Column {
     Rectangle { objectName: "second"; width: 10; height: 10 }
 }
 )";
-
-// Holds the window's frames back, as a busy machine does, until released.
-class HeldFrames : public QObject {
-public:
-    explicit HeldFrames(QWindow &window) : window_(window) { window_.installEventFilter(this); }
-    ~HeldFrames() override { window_.removeEventFilter(this); }
-    HeldFrames(const HeldFrames &) = delete;
-    HeldFrames &operator=(const HeldFrames &) = delete;
-
-    void release()
-    {
-        held_ = false;
-        window_.requestUpdate();
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        return held_ && event->type() == QEvent::UpdateRequest;
-    }
-
-private:
-    QWindow &window_;
-    bool held_ = true;
-};
 
 TEST(QmlHarness, settlingWaitsForTheFrameThatLaysTheItemsOutHoweverLateItComes)
 {

@@ -114,30 +114,27 @@ Item {
         cacheBuffer: 0
 
         // A row that comes, goes or moves leaves the rows in view where they are: the top row in view that
-        // keeps its place in the list is put back on screen where it was, once the view has the change.
+        // keeps its place in the list is put back on screen where it was, once the view has the change, as
+        // far as the list's bounds allow (a deletion at the end brings the rows above it down). A list
+        // that is being dragged or flicked goes on moving: putting a row back would stop it.
         property var heldRows: []
         Connections {
             target: dayList
             function onRowsAboutToShift() {
-                const rows = []
-                for (let i = 0; i < list.count; ++i) {
-                    const item = list.itemAtIndex(i)
-                    if (item && item.y + item.height > list.contentY && item.y < list.contentY + list.height)
-                        rows.push({ key: item.key, offset: item.y - list.contentY })
-                }
-                list.heldRows = rows.sort((a, b) => a.offset - b.offset)
+                const rows = list.moving ? [] : ListPlace.rowsInView(list)
+                list.heldRows = rows.map(row => ({ key: list.itemAtIndex(row.row).key, offset: row.offset }))
             }
             function onRowsShifted(moved) {
                 const rows = list.heldRows
                 list.heldRows = []
-                list.forceLayout()
+                if (list.moving)
+                    return
                 for (const row of rows) {
-                    const item = moved.includes(row.key) ? null : list.itemAtIndex(dayList.rowOf(row.key))
-                    if (item) {
-                        list.contentY = item.y - row.offset
+                    const stayed = !moved.includes(row.key)
+                    if (stayed && ListPlace.putRow(list, dayList.rowOf(row.key), row.offset))
                         return
-                    }
                 }
+                ListPlace.keepWithinBounds(list)
             }
         }
 
