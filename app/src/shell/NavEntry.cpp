@@ -33,6 +33,12 @@ void NavEntry::save(const QString &key, const QVariant &value)
     emit savedStateChanged();
 }
 
+void NavEntry::forget(const QString &key)
+{
+    if (savedState_.remove(key) > 0)
+        emit savedStateChanged();
+}
+
 QVariant NavEntry::routeValue() const
 {
     return std::visit(

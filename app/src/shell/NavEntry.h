@@ -41,6 +41,7 @@ public:
     // A value the page keeps across its rebuilding (a tab switch rebuilds the pages of a saved stack).
     Q_INVOKABLE [[nodiscard]] QVariant saved(const QString &key, const QVariant &fallback = {}) const;
     Q_INVOKABLE void save(const QString &key, const QVariant &value);
+    Q_INVOKABLE void forget(const QString &key);
     [[nodiscard]] QVariantMap savedState() const { return savedState_; }
 
     // What the destination is called in the current language.

@@ -73,21 +73,6 @@ protected:
         harness->settle();
     }
 
-    // Drags the content of the page on top until that item lies clear of the top bar and the tab bar.
-    void bringIntoView(const QString &objectName)
-    {
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            QQuickItem *item = findShown(topPage(), [&](QQuickItem *i) { return i->objectName() == objectName; });
-            ASSERT_NE(item, nullptr) << objectName.toStdString();
-            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (at.top() > 120 && at.bottom() < QmlHarness::HEIGHT - 90)
-                return;
-            harness->drag(QPoint(QmlHarness::WIDTH / 2, QmlHarness::HEIGHT / 2), QPoint(0, at.top() > 120 ? -150 : 150));
-            harness->settle();
-        }
-        ADD_FAILURE() << objectName.toStdString() << " never came into view";
-    }
-
     // The weekday index of the strip's marked day; -1 when none is marked.
     [[nodiscard]] int selectedStripDay() const
     {

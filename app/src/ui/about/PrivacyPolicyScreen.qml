@@ -14,6 +14,8 @@ Item {
     property var onBack: null
     // Given by the shell: whether the page is the current one.
     property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the content keeps its scroll in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     readonly property bool hasLanguage: language !== undefined && language !== null
@@ -66,6 +68,11 @@ Item {
             elide: Text.ElideRight
             color: Theme.colorScheme.onSurface
         }
+    }
+
+    KeptScroll {
+        flickable: flick
+        entry: screen.entry
     }
 
     Flickable {

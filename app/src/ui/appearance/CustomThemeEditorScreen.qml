@@ -13,6 +13,8 @@ Item {
     property var viewModel: null
     property var onBack: null
     property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the content keeps its scroll in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     readonly property var colors: viewModel ? viewModel.customColors : null
@@ -71,6 +73,11 @@ Item {
                 screen.viewModel.resetCustomColors()
             }
         }
+    }
+
+    KeptScroll {
+        flickable: scroller
+        entry: screen.entry
     }
 
     Flickable {

@@ -16,6 +16,8 @@ Rectangle {
     property var onBack: null
     property var onEdit: null
     property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the list keeps its place in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     // A CalendarList; undefined while no calendar is stored.
@@ -176,6 +178,11 @@ Rectangle {
                 text: screen.strings.calendarSetupConfigure
                 onClicked: screen.edit()
             }
+        }
+
+        KeptScroll {
+            flickable: listView
+            entry: screen.entry
         }
 
         ListView {

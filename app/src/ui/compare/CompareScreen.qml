@@ -21,6 +21,8 @@ Item {
     property var onBack: null
     // Given by the shell: whether the screen's page is the current one.
     property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the lists keep their places in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     readonly property int pickingSide: viewModel ? viewModel.pickingSide : 0
@@ -184,7 +186,15 @@ Item {
                 }
             }
 
+            KeptScroll {
+                flickable: groups
+                entry: screen.entry
+                key: "compareGroups"
+                pageIsCurrent: screen.isCurrent
+            }
+
             ListView {
+                id: groups
                 objectName: "compareGroups"
                 width: parent.width
                 height: parent.height - searchRow.height
@@ -316,7 +326,15 @@ Item {
                 }
             }
 
+            KeptScroll {
+                flickable: days
+                entry: screen.entry
+                key: "compareDays"
+                pageIsCurrent: screen.isCurrent
+            }
+
             ListView {
+                id: days
                 objectName: "compareDays"
                 width: parent.width
                 height: parent.height - y

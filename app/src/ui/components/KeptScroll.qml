@@ -1,6 +1,11 @@
-// Keeps how far a Flickable is scrolled in the history entry of its page, so that the page, made again
-// when its tab comes back, shows the part of its content it was left on.
+// Keeps where a scrolling view stands in the history entry of its page, so that the page, made again when
+// its tab comes back, shows what it was left on.
+// A Flickable keeps how far it is scrolled. A ListView keeps the first row in its view and how far that
+// row's top lies below the view's top, since it guesses the height of the rows it has not made and the same
+// distance would show other rows; that is the place the person left it at, and it is put back whenever the
+// list is handed new rows as a whole (which would take it to its top), until the person moves it.
 import QtQuick
+import Vintari
 
 QtObject {
     id: kept
@@ -8,14 +13,105 @@ QtObject {
     required property Flickable flickable
     // The page's NavEntry, given by the shell once the page is made; null outside the history.
     property var entry: null
+    // The name the place is kept under: one for each scrolling view of a page.
+    property string key: "scroll"
+    // Whether the page is the current one. A view that goes while its page stays current was taken away
+    // by its screen (another mode, another tab of the screen): one made again in its place starts at its
+    // top, as a new view does. A page that a tab switch leaves keeps its views' places.
+    property bool pageIsCurrent: false
 
-    onEntryChanged: if (entry) flickable.contentY = entry.saved("scroll", flickable.contentY)
+    readonly property bool isList: typeof flickable.positionViewAtIndex === "function"
+    // A list's place ({ row, offset }); null for its beginning.
+    property var place: null
+    // Whether the list is held at its place: from the start, and again whenever it is handed new rows as
+    // a whole, until the person moves it. Rows that settle their heights or come in the meantime leave the
+    // place's row where it is.
+    property bool held: false
+    property bool holding: false
+    property bool wasRestored: false
 
-    readonly property Connections saving: Connections {
+    // The view was put back where it was left.
+    signal restored()
+
+    function start() {
+        const saved = entry ? entry.saved(key) : undefined
+        if (saved === undefined || saved === null)
+            return
+        if (!isList) {
+            flickable.contentY = saved
+            restored()
+            return
+        }
+        place = saved.row === undefined ? null : saved
+        held = place !== null
+        hold()
+    }
+
+    function hold() {
+        if (!held || holding)
+            return
+        holding = true
+        const put = ListPlace.putRow(flickable, place.row, place.offset)
+        holding = false
+        if (put && !wasRestored) {
+            wasRestored = true
+            restored()
+        }
+    }
+
+    // The person moved the view: that is where it stands now.
+    function note() {
+        if (!isList) {
+            if (entry)
+                entry.save(key, flickable.contentY)
+            return
+        }
+        const here = ListPlace.firstRowInView(flickable)
+        place = flickable.atYBeginning || here.row === undefined ? null : here
+        if (!entry)
+            return
+        if (place === null)
+            entry.forget(key)
+        else
+            entry.save(key, place)
+    }
+
+    onEntryChanged: start()
+    Component.onCompleted: start()
+    Component.onDestruction: if (pageIsCurrent && entry) entry.forget(key)
+
+    readonly property Connections following: Connections {
         target: kept.flickable
+        ignoreUnknownSignals: true
+
         function onContentYChanged() {
-            if (kept.entry)
-                kept.entry.save("scroll", kept.flickable.contentY)
+            if (!kept.isList || kept.flickable.moving)
+                kept.note()
+        }
+        function onMovementStarted() {
+            kept.held = false
+        }
+        function onMovementEnded() {
+            kept.note()
+        }
+        function onModelChanged() {
+            kept.held = kept.place !== null
+            kept.hold()
+        }
+        function onCountChanged() {
+            kept.hold()
+        }
+        function onWidthChanged() {
+            kept.hold()
+        }
+        function onHeightChanged() {
+            kept.hold()
+        }
+        function onContentHeightChanged() {
+            kept.hold()
+        }
+        function onOriginYChanged() {
+            kept.hold()
         }
     }
 }

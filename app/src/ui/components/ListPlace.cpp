@@ -34,6 +34,15 @@ void layOut(QQuickItem *list)
     QMetaObject::invokeMethod(list, "forceLayout");
 }
 
+// Moves the list's view to `y` and makes the rows there. The list makes rows for a new place as its view
+// moves, but when making them changes its length so that the view lies beyond its end, it moves the view
+// back without making the rows of that last move; a second move, from one pixel away, makes them.
+void moveTo(QQuickItem *list, qreal y, qreal lowest)
+{
+    list->setProperty("contentY", y > lowest ? y - 1 : y + 1);
+    list->setProperty("contentY", y);
+}
+
 } // namespace
 
 QVariantList ListPlace::rowsInView(QQuickItem *list) const
@@ -79,7 +88,7 @@ bool ListPlace::putRow(QQuickItem *list, int row, double offset) const
     }
     if (!item)
         return false;
-    list->setProperty("contentY", item->y() - offset);
+    moveTo(list, item->y() - offset, real(list, "originY") - real(list, "topMargin"));
     keepWithinBounds(list);
     return true;
 }
@@ -97,10 +106,33 @@ void ListPlace::keepWithinBounds(QQuickItem *list) const
                                                    real(list, "bottomMargin") - list->height());
         const qreal at = real(list, "contentY");
         const qreal within = std::clamp(at, lowest, highest);
-        if (std::abs(within - at) < 0.5)
+        if (std::abs(within - at) < 0.5 && coversView(list))
             return;
-        list->setProperty("contentY", within);
+        moveTo(list, within, lowest);
     }
+}
+
+bool ListPlace::coversView(QQuickItem *list) const
+{
+    const QVariantList rows = rowsInView(list);
+    if (rows.isEmpty())
+        return list->property("count").toInt() == 0;
+    const qreal gap = real(list, "spacing") + 0.5;
+    const QVariantMap first = rows.first().toMap();
+    if (first.value(QStringLiteral("row")).toInt() != 0 &&
+        first.value(QStringLiteral("offset")).toReal() > gap)
+        return false;
+    int previous = first.value(QStringLiteral("row")).toInt();
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const int row = rows.at(i).toMap().value(QStringLiteral("row")).toInt();
+        if (row != previous + 1)
+            return false;
+        previous = row;
+    }
+    if (previous == list->property("count").toInt() - 1)
+        return true;
+    QQuickItem *last = itemAtIndex(list, previous);
+    return last && last->y() + last->height() - real(list, "contentY") >= list->height() - gap;
 }
 
 } // namespace vintari

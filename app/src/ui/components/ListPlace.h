@@ -34,6 +34,11 @@ public:
 
     // Brings a list that rests beyond its bounds back within them at once, its rows in view made.
     Q_INVOKABLE void keepWithinBounds(QQuickItem *list) const;
+
+private:
+    // Whether the rows in the list's view follow one another, from its first row or the view's top to
+    // its last row or the view's bottom, with no more than the list's spacing left bare.
+    [[nodiscard]] bool coversView(QQuickItem *list) const;
 };
 
 } // namespace vintari

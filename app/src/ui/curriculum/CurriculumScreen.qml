@@ -139,6 +139,12 @@ Rectangle {
             }
         }
 
+        KeptScroll {
+            flickable: listView
+            entry: screen.entry
+            onRestored: listView.showsStart = listView.atYBeginning
+        }
+
         ListView {
             id: listView
             objectName: "curriculumList"
@@ -153,7 +159,7 @@ Rectangle {
 
             // Whether the start of the list shows: the header grows after the first layout (the summary's
             // lines wrap once the list has its width), and until the person scrolls the list keeps
-            // starting with the summary card.
+            // starting with the summary card; a list put back where it was left starts there instead.
             property bool showsStart: true
             onMovementEnded: showsStart = atYBeginning
             function showStart() {

@@ -17,6 +17,10 @@ Item {
     property var onOpenRoute: (from, to) => {}
     // Exam cards offer a route to their room only with the navigator.
     property bool navAvailable: false
+    // Given by the shell: whether the page is the current one.
+    property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the list keeps its place in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     readonly property bool loading: viewModel ? viewModel.isLoading : false
@@ -185,20 +189,16 @@ Item {
             // Whether the start of the list shows: a summary that changes its height (its lines wrap
             // once the list has its width) keeps it in view.
             property bool showsStart: true
-            // How far below its start the person left the list.
-            property real keptOffset: 0
-            onMovementEnded: {
-                showsStart = atYBeginning
-                keptOffset = contentY - originY
-            }
+            onMovementEnded: showsStart = atYBeginning
+
             // Every refresh hands the list a new model, which would take it back to its start: the list
-            // stays where the person left it (as far as the new list reaches).
-            onModelChanged: {
-                if (showsStart)
-                    return
-                forceLayout()
-                const end = Math.max(originY, originY + contentHeight + bottomMargin - height)
-                contentY = Math.min(originY + keptOffset, end)
+            // stays where the person left it (as far as the new list reaches), and so does a list made
+            // again when its tab comes back.
+            KeptScroll {
+                flickable: list
+                entry: screen.entry
+                pageIsCurrent: screen.isCurrent
+                onRestored: list.showsStart = list.atYBeginning
             }
 
             // The list's top padding travels with the summary.

@@ -15,6 +15,8 @@ Item {
     property var onBack: null
     // Given by the shell: whether the page is the current one.
     property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the content keeps its scroll in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
 
@@ -81,6 +83,11 @@ Item {
             text: screen.strings.text("ratingsMenu")
             color: Theme.colorScheme.onSurface
         }
+    }
+
+    KeptScroll {
+        flickable: scroller
+        entry: screen.entry
     }
 
     Flickable {

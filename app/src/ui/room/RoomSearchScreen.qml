@@ -20,6 +20,8 @@ Item {
     property bool navAvailable: false
     // Given by the shell: whether the screen's page is the current one.
     property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the list keeps its place in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     readonly property var body: viewModel
@@ -135,6 +137,11 @@ Item {
                 wrapMode: Text.Wrap
                 color: Theme.colorScheme.onSurfaceVariant
                 font: Theme.typography.bodyMedium.font
+            }
+
+            KeptScroll {
+                flickable: roomList
+                entry: screen.entry
             }
 
             ListView {

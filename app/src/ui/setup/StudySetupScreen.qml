@@ -281,6 +281,11 @@ Rectangle {
         }
     }
 
+    KeptScroll {
+        flickable: list
+        entry: screen.entry
+    }
+
     Flickable {
         id: list
         objectName: "setupOptions"

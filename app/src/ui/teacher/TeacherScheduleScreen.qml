@@ -15,6 +15,8 @@ Item {
     property var onOpenRoute: null
     // Given by the shell: whether the page is the current one.
     property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the lists keep their places in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     readonly property string displayName: viewModel ? viewModel.displayName : ""
@@ -149,6 +151,11 @@ Item {
                 sourceComponent: examsComponent
             }
 
+            KeptScroll {
+                flickable: lessons
+                entry: screen.entry
+            }
+
             ListView {
                 id: lessons
                 objectName: "teacherLessons"
@@ -254,6 +261,13 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: Theme.colorScheme.onSurfaceVariant
+                }
+
+                KeptScroll {
+                    flickable: examList
+                    entry: screen.entry
+                    key: "exams"
+                    pageIsCurrent: screen.isCurrent
                 }
 
                 ListView {

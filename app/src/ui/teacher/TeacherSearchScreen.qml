@@ -16,6 +16,8 @@ Item {
     property var onTeacherSelected: null
     // Given by the shell: whether the page is the current one.
     property bool isCurrent: true
+    // The page's NavEntry, given by the shell; the list keeps its place in it.
+    property var entry: null
 
     readonly property var strings: LocalStrings.strings
     readonly property var body: viewModel
@@ -130,6 +132,11 @@ Item {
                 textStyle: Theme.typography.bodyMedium
                 text: screen.body ? screen.body.errorText : ""
                 onRetry: () => screen.viewModel.loadTeachers()
+            }
+
+            KeptScroll {
+                flickable: list
+                entry: screen.entry
             }
 
             ListView {

@@ -1,0 +1,131 @@
+// A list's place read and put back on a list that makes only the rows in view and so guesses the height of
+// the others: the row lands exactly where it is asked to, within the list's bounds, with its view covered.
+#include "ui/components/ListPlace.h"
+#include "QmlHarness.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using namespace vintari;
+using namespace vintari::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// 200 rows of heights from 20 to 109, 4 apart, in a list 400 high with margins, making only the rows in view.
+const QByteArray rowsOfManyHeights = R"(
+import QtQuick
+Item {
+    height: 400
+    ListView {
+        objectName: "list"
+        anchors.fill: parent
+        cacheBuffer: 0
+        topMargin: 12
+        bottomMargin: 12
+        spacing: 4
+        model: 200
+        delegate: Rectangle {
+            required property int index
+            width: ListView.view.width
+            height: 20 + (index * 37) % 90
+            color: "teal"
+        }
+    }
+}
+)";
+
+class ListPlaceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(harness.loadText(rowsOfManyHeights), nullptr);
+        list = harness.find(u"list"_s);
+        ASSERT_NE(list, nullptr);
+    }
+
+    [[nodiscard]] qreal real(const char *name) const { return list->property(name).toReal(); }
+
+    // The row's top below the view's top; NaN when the row is not made.
+    [[nodiscard]] qreal offsetOf(int row) const
+    {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+        return item ? item->y() - real("contentY") : std::numeric_limits<qreal>::quiet_NaN();
+    }
+
+    // The list rests within its bounds and the rows in view follow one another from the view's top, or
+    // the first row, to its bottom, or the last row.
+    void expectCoveredWithinBounds() const
+    {
+        const qreal lowest = real("originY") - real("topMargin");
+        const qreal highest =
+            std::max(lowest, real("originY") + real("contentHeight") + real("bottomMargin") - list->height());
+        EXPECT_GE(real("contentY"), lowest - 0.5);
+        EXPECT_LE(real("contentY"), highest + 0.5);
+        const QVariantList rows = place.rowsInView(list);
+        ASSERT_FALSE(rows.isEmpty());
+        const QVariantMap first = rows.first().toMap();
+        const QVariantMap last = rows.last().toMap();
+        if (first[u"row"_s].toInt() != 0) {
+            EXPECT_LE(first[u"offset"_s].toReal(), real("spacing") + 0.5);
+        }
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            EXPECT_EQ(rows.at(i).toMap()[u"row"_s].toInt(), rows.at(i - 1).toMap()[u"row"_s].toInt() + 1);
+        if (last[u"row"_s].toInt() != 199) {
+            const int row = last[u"row"_s].toInt();
+            EXPECT_GE(offsetOf(row) + 20 + (row * 37) % 90, list->height() - real("spacing") - 0.5);
+        }
+    }
+
+    QmlHarness harness;
+    QQuickItem *list = nullptr;
+    ListPlace place;
+};
+
+TEST_F(ListPlaceTest, ARowFarDownLandsExactlyAtItsOffsetAndIsReadBackAsTheFirstRowInView)
+{
+    for (const auto &[row, offset] : {std::pair{150, 37.0}, {150, -15.0}, {60, 0.0}, {3, 100.0}}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(place.putRow(list, row, offset));
+        EXPECT_NEAR(offsetOf(row), offset, 0.5);
+        expectCoveredWithinBounds();
+        const QVariantMap first = place.firstRowInView(list);
+        if (offset <= 0) {
+            EXPECT_EQ(first[u"row"_s].toInt(), row);
+            EXPECT_NEAR(first[u"offset"_s].toReal(), offset, 0.5);
+        }
+    }
+}
+
+TEST_F(ListPlaceTest, APlaceBeyondEitherEndRestsAtThatEnd)
+{
+    // The last row at the view's top would leave an empty view below it: the list rests at its end.
+    ASSERT_TRUE(place.putRow(list, 199, 0));
+    EXPECT_TRUE(list->property("atYEnd").toBool());
+    EXPECT_NEAR(offsetOf(199) + 20 + (199 * 37) % 90, list->height() - real("bottomMargin"), 0.5);
+    expectCoveredWithinBounds();
+
+    // The first row far below the view's top: the list rests at its beginning.
+    ASSERT_TRUE(place.putRow(list, 0, 300));
+    EXPECT_NEAR(offsetOf(0), real("topMargin"), 0.5);
+    expectCoveredWithinBounds();
+
+    // Scrolled by hand far past its end, where no row is made: brought back with its view covered.
+    list->setProperty("contentY", real("contentY") + 50000);
+    place.keepWithinBounds(list);
+    EXPECT_TRUE(list->property("atYEnd").toBool());
+    expectCoveredWithinBounds();
+}
+
+TEST_F(ListPlaceTest, ARowTheListDoesNotHaveIsNotPutAndLeavesTheListAsItWas)
+{
+    const qreal before = real("contentY");
+    EXPECT_FALSE(place.putRow(list, 200, 0));
+    EXPECT_FALSE(place.putRow(list, -1, 0));
+    EXPECT_FALSE(place.putRow(nullptr, 0, 0));
+    EXPECT_EQ(real("contentY"), before);
+    EXPECT_TRUE(place.firstRowInView(nullptr).isEmpty());
+}
+
+} // namespace
