@@ -220,10 +220,16 @@ protected:
         return found;
     }
 
-    // The keys of the day list's rows that lie in its view, top to bottom, with their tops in the window.
-    [[nodiscard]] QList<std::pair<QString, qreal>> rowsInView() const
+    struct Row {
+        QString key;
+        qreal top = 0;
+        qreal bottom = 0;
+    };
+
+    // The day list's rows that are made and shown and lie in its view, top to bottom, in the window.
+    [[nodiscard]] QList<Row> shownRows() const
     {
-        QList<std::pair<QString, qreal>> rows;
+        QList<Row> rows;
         QQuickItem *list = dayList();
         if (!list)
             return rows;
@@ -231,10 +237,19 @@ protected:
         forEachItem(list, [&](QQuickItem *item) {
             const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             if (item->isVisible() && item->objectName().startsWith(u"row_"_s) && at.intersects(view))
-                rows.append({item->objectName().mid(4), at.top()});
+                rows.append({item->objectName().mid(4), at.top(), at.bottom()});
             return true;
         });
-        std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.top < b.top; });
+        return rows;
+    }
+
+    // The keys of the day list's rows that lie in its view, top to bottom, with their tops in the window.
+    [[nodiscard]] QList<std::pair<QString, qreal>> rowsInView() const
+    {
+        QList<std::pair<QString, qreal>> rows;
+        for (const Row &row : shownRows())
+            rows.append({row.key, row.top});
         return rows;
     }
 
@@ -433,30 +448,6 @@ protected:
         tap(u"dialogDismiss"_s);
         test::waitUntil([&] { return eventRow().isEmpty() && !harness->find(u"dayEventText"_s); });
         harness->settle();
-    }
-
-    struct Row {
-        QString key;
-        qreal top = 0;
-        qreal bottom = 0;
-    };
-
-    // The day list's rows that are made and shown and lie in its view, top to bottom, in the window.
-    [[nodiscard]] QList<Row> shownRows() const
-    {
-        QList<Row> rows;
-        QQuickItem *list = dayList();
-        if (!list)
-            return rows;
-        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
-        forEachItem(list, [&](QQuickItem *item) {
-            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (item->isVisible() && item->objectName().startsWith(u"row_"_s) && at.intersects(view))
-                rows.append({item->objectName().mid(4), at.top(), at.bottom()});
-            return true;
-        });
-        std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.top < b.top; });
-        return rows;
     }
 
     // The day list rests within its bounds and its view is covered by its rows, one after another, from

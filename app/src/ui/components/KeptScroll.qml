@@ -48,8 +48,11 @@ QtObject {
     }
 
     function hold() {
-        if (!held || holding)
+        if (!held || holding || flickable.count === 0)
             return
+        // Fewer rows than before: the list goes as far as they reach.
+        if (place.row >= flickable.count)
+            place = { row: flickable.count - 1, offset: place.offset }
         holding = true
         const put = ListPlace.putRow(flickable, place.row, place.offset)
         holding = false
