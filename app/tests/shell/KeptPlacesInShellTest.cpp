@@ -91,10 +91,15 @@ protected:
         const Place left = firstRowInView(list);
         ASSERT_GT(left.row, 0) << "the list scrolled";
 
+        // The list left behind is marked, so that its page made again is told from it by what it holds.
+        list->setProperty("leftBehind", true);
         tap(u"scheduleTab"_s);
         waitForSchedule();
         tap(u"menuTab"_s);
-        test::waitUntil([&] { return shownList(objectName) != nullptr && shownList(objectName) != list; });
+        test::waitUntil([&] {
+            QQuickItem *again = shownList(objectName);
+            return again && !again->property("leftBehind").toBool();
+        });
         harness->settle();
         EXPECT_EQ(firstRowInView(shownList(objectName)), left);
     }
@@ -129,7 +134,10 @@ protected:
             findShown(topPage(), [](QQuickItem *item) { return item->objectName() == u"searchField"_s; });
         ASSERT_NE(search, nullptr);
         harness->type(search, u"Белова"_s);
-        test::waitUntil([&] { return shownList(u"teacherList"_s)->property("count").toInt() == 1; });
+        test::waitUntil([&] {
+            QQuickItem *teachers = shownList(u"teacherList"_s);
+            return teachers && teachers->property("count").toInt() == 1;
+        });
         harness->settle();
         tapOnTopPage(u"teacherRow"_s);
         expectTheListKeptAcrossATabRoundTrip(u"teacherLessons"_s);

@@ -480,6 +480,49 @@ protected:
         }
     }
 
+    // The long week's Friday in that language, an event added at six in the evening, above the add button,
+    // then deleted with the day at its very end, and again with the add button just out of view: the list
+    // rests within its bounds with every row in view drawn, and the rows above come down by what the
+    // deletion takes from the content beyond what lay below the view.
+    void expectADeletionAtTheDaysEndBringsTheRowsAboveDown(AppLanguage language)
+    {
+        showTheLongWeeksFriday(language);
+
+        // At its very end, then with the event card at the bottom and the add button just off the view.
+        for (const bool nearTheEnd : {false, true}) {
+            SCOPED_TRACE(nearTheEnd);
+            dragTheDayListToItsEnd();
+            addAnEventAt(u"18"_s);
+            dragTheDayListToItsEnd();
+            QQuickItem *list = dayList();
+            const qreal atTheEnd = list->property("contentY").toReal();
+            if (nearTheEnd) {
+                // Short pulls of a finger until the add button has just left the view.
+                const Row add = shownRows().last();
+                pullDay(int(add.bottom - add.top));
+                for (int pull = 0; pull < 12 && shownRows().last().key == u"add_event"_s; ++pull)
+                    pullDay(30);
+                ASSERT_EQ(shownRows().last().key, eventRow());
+            }
+            const QList<Row> before = shownRows();
+            const auto event = std::find_if(before.cbegin(), before.cend(),
+                                            [&](const Row &r) { return r.key == eventRow(); });
+            ASSERT_NE(event, before.cend()) << "the event is in view";
+            ASSERT_NE(before.first().key, event->key);
+            // The rows come down by what the deletion takes from the content beyond what lay below the view.
+            const qreal hiddenBelow = atTheEnd - list->property("contentY").toReal();
+            const qreal comesDown = std::max(0.0, event->bottom - event->top + 8 - hiddenBelow);
+
+            deleteTheEvent();
+            expectTheDayCoveredWithinItsBounds();
+            const QList<Row> after = shownRows();
+            const auto top = std::find_if(after.cbegin(), after.cend(),
+                                          [&](const Row &r) { return r.key == before.first().key; });
+            ASSERT_NE(top, after.cend()) << before.first().key.toStdString();
+            EXPECT_NEAR(top->top, before.first().top + comesDown, 1) << top->key.toStdString();
+        }
+    }
+
     // The schedule tab again, its day list at rest and still moving under a finger.
     void expectTheDayListStillAnswers()
     {
@@ -532,55 +575,23 @@ TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledW
     bringRowBetween(event, 1 / 2.0, 5 / 6.0);
     ASSERT_NE(rowsInView().last().first, u"add_event"_s);
     shown = topLessonRow();
-    tapOnTopPage(u"eventText"_s);
-    test::waitUntil([&] { return harness->isShown(u"dialogDismiss"_s); });
-    harness->settle();
-    tap(u"dialogDismiss"_s);
-    test::waitUntil([&] { return eventRow().isEmpty() && !harness->find(u"dayEventText"_s); });
-    harness->settle();
+    deleteTheEvent();
     EXPECT_EQ(topLessonRow(), shown) << "deleted";
 }
 
 TEST_F(LongWeekInShellTest, DeletingTheEventAtTheDaysEndBringsTheRowsAboveDownWithNoneMissing)
 {
-    for (const AppLanguage language : {AppLanguage::RU, AppLanguage::AR, AppLanguage::EN}) {
-        SCOPED_TRACE(int(language));
-        showTheLongWeeksFriday(language);
+    expectADeletionAtTheDaysEndBringsTheRowsAboveDown(AppLanguage::RU);
+}
 
-        // At its very end, then with the event card at the bottom and the add button just off the view.
-        for (const bool nearTheEnd : {false, true}) {
-            SCOPED_TRACE(nearTheEnd);
-            dragTheDayListToItsEnd();
-            addAnEventAt(u"18"_s);
-            dragTheDayListToItsEnd();
-            QQuickItem *list = dayList();
-            const qreal atTheEnd = list->property("contentY").toReal();
-            if (nearTheEnd) {
-                // Short pulls of a finger until the add button has just left the view.
-                const Row add = shownRows().last();
-                pullDay(int(add.bottom - add.top));
-                for (int pull = 0; pull < 12 && shownRows().last().key == u"add_event"_s; ++pull)
-                    pullDay(30);
-                ASSERT_EQ(shownRows().last().key, eventRow());
-            }
-            const QList<Row> before = shownRows();
-            const auto event = std::find_if(before.cbegin(), before.cend(),
-                                            [&](const Row &r) { return r.key == eventRow(); });
-            ASSERT_NE(event, before.cend()) << "the event is in view";
-            ASSERT_NE(before.first().key, event->key);
-            // The rows come down by what the deletion takes from the content beyond what lay below the view.
-            const qreal hiddenBelow = atTheEnd - list->property("contentY").toReal();
-            const qreal comesDown = std::max(0.0, event->bottom - event->top + 8 - hiddenBelow);
+TEST_F(LongWeekInShellTest, DeletingTheEventAtTheDaysEndBringsTheRowsAboveDownWithNoneMissingInArabic)
+{
+    expectADeletionAtTheDaysEndBringsTheRowsAboveDown(AppLanguage::AR);
+}
 
-            deleteTheEvent();
-            expectTheDayCoveredWithinItsBounds();
-            const QList<Row> after = shownRows();
-            const auto top = std::find_if(after.cbegin(), after.cend(),
-                                          [&](const Row &r) { return r.key == before.first().key; });
-            ASSERT_NE(top, after.cend()) << before.first().key.toStdString();
-            EXPECT_NEAR(top->top, before.first().top + comesDown, 1) << top->key.toStdString();
-        }
-    }
+TEST_F(LongWeekInShellTest, DeletingTheEventAtTheDaysEndBringsTheRowsAboveDownWithNoneMissingInEnglish)
+{
+    expectADeletionAtTheDaysEndBringsTheRowsAboveDown(AppLanguage::EN);
 }
 
 TEST_F(LongWeekInShellTest, AChangeOfTheDaysRowsWhileItIsFlickedLeavesItMoving)
