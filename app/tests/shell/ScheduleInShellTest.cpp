@@ -548,13 +548,7 @@ TEST_F(LongWeekInShellTest, SavingEditingAndDeletingAnEventLeavesTheDayScrolledW
     // Added at noon, among the lessons at the top of the view or above it.
     ASSERT_GT(rowIndex(rowsInView().first().first), 0) << "the day is scrolled";
     std::string shown = topLessonRow();
-    tapOnTopPage(u"addEventButton"_s);
-    test::waitUntil([&] { return harness->isShown(u"dayEventText"_s); });
-    harness->settle();
-    harness->type(harness->find(u"dayEventText"_s), u"Забрать дневник практики"_s);
-    tap(u"dialogConfirm"_s);
-    test::waitUntil([&] { return !eventRow().isEmpty() && !harness->find(u"dayEventText"_s); });
-    harness->settle();
+    addAnEventAt(u"12"_s);
     EXPECT_EQ(topLessonRow(), shown) << "saved";
 
     // Moved to three in the afternoon, between the last two lessons, below the rows in view above it.

@@ -37,8 +37,9 @@ void layOut(QQuickItem *list)
 // Moves the list's view to `y` and makes the rows there. The list makes rows for a new place as its view
 // moves, but when making them changes its length so that the view lies beyond its end, it moves the view
 // back without making the rows of that last move; a second move, from one pixel away, makes them.
-void moveTo(QQuickItem *list, qreal y, qreal lowest)
+void moveTo(QQuickItem *list, qreal y)
 {
+    const qreal lowest = real(list, "originY") - real(list, "topMargin");
     list->setProperty("contentY", y > lowest ? y - 1 : y + 1);
     list->setProperty("contentY", y);
 }
@@ -88,7 +89,7 @@ bool ListPlace::putRow(QQuickItem *list, int row, double offset) const
     }
     if (!item)
         return false;
-    moveTo(list, item->y() - offset, real(list, "originY") - real(list, "topMargin"));
+    moveTo(list, item->y() - offset);
     keepWithinBounds(list);
     return true;
 }
@@ -108,7 +109,7 @@ void ListPlace::keepWithinBounds(QQuickItem *list) const
         const qreal within = std::clamp(at, lowest, highest);
         if (std::abs(within - at) < 0.5 && coversView(list))
             return;
-        moveTo(list, within, lowest);
+        moveTo(list, within);
     }
 }
 
