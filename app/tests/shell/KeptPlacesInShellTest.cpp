@@ -1,6 +1,6 @@
 // The screens that a tab keeps in its history, as a person leaves them: each scrolled down, another tab
 // opened and the first one again. Each comes back showing the same first row at the same place, in
-// either reading direction.
+// either reading direction, and also after the language was changed in another tab.
 #include "ShellViewFixture.h"
 
 #include "data/repository/SettingsRepository.h"
@@ -152,6 +152,53 @@ TEST_F(KeptPlacesInShellTest, EveryScrollingScreenOfATabComesBackWithTheSameFirs
 TEST_F(KeptPlacesInShellTest, EveryScrollingScreenOfATabComesBackWithTheSameFirstRowWhereItWasInArabic)
 {
     expectEveryScreenKeepsItsPlace(AppLanguage::AR);
+}
+
+TEST_F(KeptPlacesInShellTest, AComparisonLeftForALanguageChangeComesBackOnTheSameFirstRowInTheNewLanguage)
+{
+    follow();
+    showApp();
+    waitForSchedule();
+    // The comparison as the centre tab, a group picked for its empty side.
+    hold(u"centerTab"_s);
+    tap(u"centerRowCOMPARE"_s);
+    waitForCenterLabel(u"centerCompare"_s);
+    tap(u"centerTab"_s);
+    test::waitUntil([&] { return shownList(u"compareGroups"_s) != nullptr; });
+    harness->settle();
+    tapOnTopPage(u"compareGroup"_s);
+    test::waitUntil([&] { return shownList(u"compareDays"_s) != nullptr; });
+    harness->settle();
+    // Pulled down a little, clear of its end, which the shorter Arabic days would move.
+    QQuickItem *list = shownList(u"compareDays"_s);
+    pull(list, -600);
+    ASSERT_FALSE(list->property("atYEnd").toBool());
+    const Place left = firstRowInView(list);
+    const qreal leftListTop = list->mapToScene(QPointF()).y();
+    ASSERT_GT(left.row, 0) << "the list scrolled";
+    list->setProperty("leftBehind", true);
+
+    // Arabic chosen on the appearance screen of the menu tab, then the centre tab again.
+    openFromTheMenu(u"rowAppearance"_s);
+    test::waitUntil([&] {
+        return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"appearanceScreen"_s; });
+    });
+    harness->settle();
+    bringIntoView(u"language2"_s);
+    tapOnTopPage(u"language2"_s);
+    harness->settle();
+    tap(u"centerTab"_s);
+    test::waitUntil([&] {
+        QQuickItem *again = shownList(u"compareDays"_s);
+        return again && !again->property("leftBehind").toBool();
+    });
+    harness->settle();
+    EXPECT_TRUE(topPageShowsText(stringsFor(AppLanguage::AR).compareTitle));
+    // Measured from the list's top, which labels of another height above it would move.
+    QQuickItem *again = shownList(u"compareDays"_s);
+    const Place shown = firstRowInView(again);
+    EXPECT_EQ(shown.row, left.row);
+    EXPECT_EQ(shown.top - again->mapToScene(QPointF()).y(), left.top - leftListTop);
 }
 
 } // namespace

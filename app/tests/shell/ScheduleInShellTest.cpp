@@ -275,18 +275,12 @@ protected:
         return {};
     }
 
-    // A finger's slow drag up (negative) or down the day list, held still before it lets go: no fling.
+    // A finger's slow drag up (negative) or down the day list: no fling.
     void pullDay(int dy)
     {
         QQuickItem *list = dayList();
         ASSERT_NE(list, nullptr);
-        const QPoint from = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
-        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(&harness->window(), from + QPoint(0, dy * step / 10), 16);
-        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, from + QPoint(0, dy), 300);
-        QTest::mouseMove(&harness->window(), QPoint(1, 1));
-        harness->settle();
+        pull(list, dy);
     }
 
     // Pulls the day until the top of the row of that key lies between those fractions of the list's height.

@@ -198,6 +198,19 @@ protected:
         ADD_FAILURE() << objectName.toStdString() << " never came into view";
     }
 
+    // A finger's slow drag from the middle of that view, up (negative) or down, held still before it lets
+    // go: no fling.
+    void pull(QQuickItem *view, int dy)
+    {
+        const QPoint from = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(&harness->window(), from + QPoint(0, dy * step / 10), 16);
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, from + QPoint(0, dy), 300);
+        QTest::mouseMove(&harness->window(), QPoint(1, 1));
+        harness->settle();
+    }
+
     // The tabs whose pill is drawn tinted, as object names.
     [[nodiscard]] QStringList markedTabs() const
     {
