@@ -1,14 +1,19 @@
 // The screens that a tab keeps in its history, as a person leaves them: each scrolled down, another tab
 // opened and the first one again. Each comes back showing the same first row at the same place, in
-// either reading direction, and also after the language was changed in another tab.
+// either reading direction, part-way down and at its very end (its tallest rows last), after the window
+// was turned and back, after another week was shown and after the language was changed in another tab;
+// the window answers throughout.
 #include "ShellViewFixture.h"
 
+#include "EventLoopWatch.h"
+#include "data/repository/ScheduleRepository.h"
 #include "data/repository/SettingsRepository.h"
 
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace vintari {
@@ -60,25 +65,48 @@ protected:
         return first;
     }
 
-    // Menu, back to its root, the row of that name brought into view and tapped.
-    void openFromTheMenu(const QString &row)
+    // Where the list stands: the first row in its view and that row's top below the list's top.
+    [[nodiscard]] static Place placeIn(QQuickItem *list)
     {
-        tap(u"menuTab"_s);
+        Place place = firstRowInView(list);
+        place.top -= list->mapToScene(QPointF()).y();
+        return place;
+    }
+
+    // The list of that name is left for the schedule tab, and the tab it was in is tapped again: answers
+    // the list that its page, made again, shows.
+    QQuickItem *throughAnotherTab(const QString &objectName, const QString &tab = u"menuTab"_s)
+    {
+        // The list left behind is marked, so that its page made again is told from it by what it holds.
+        shownList(objectName)->setProperty("leftBehind", true);
+        tap(u"scheduleTab"_s);
+        waitForSchedule();
+        tap(tab);
+        return theListMadeAgain(objectName);
+    }
+
+    QQuickItem *theListMadeAgain(const QString &objectName)
+    {
         test::waitUntil([&] {
-            return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"settingsScreen"_s; });
+            QQuickItem *again = shownList(objectName);
+            return again && !again->property("leftBehind").toBool();
         });
         harness->settle();
-        if (showsBackArrow()) {
-            tap(u"menuTab"_s);
-            test::waitUntil([&] { return !showsBackArrow(); });
-            harness->settle();
-        }
-        bringIntoView(row);
-        tapOnTopPage(row);
+        return shownList(objectName);
+    }
+
+    // The phone turned to landscape and back.
+    void turnTheWindowAndBack()
+    {
+        harness->resize(QSize(QmlHarness::HEIGHT, QmlHarness::WIDTH));
+        harness->settle();
+        harness->resize(QSize(QmlHarness::WIDTH, QmlHarness::HEIGHT));
+        harness->settle();
     }
 
     // The list is dragged up with a fling, the schedule tab opened, then the menu tab again: the list comes
-    // back with the same first row where it was.
+    // back with the same first row where it was. Then the same from its very end, and the window turned
+    // and back.
     void expectTheListKeptAcrossATabRoundTrip(const QString &objectName)
     {
         SCOPED_TRACE(objectName.toStdString());
@@ -90,22 +118,22 @@ protected:
         harness->settle();
         const Place left = firstRowInView(list);
         ASSERT_GT(left.row, 0) << "the list scrolled";
+        list = throughAnotherTab(objectName);
+        EXPECT_EQ(firstRowInView(list), left);
 
-        // The list left behind is marked, so that its page made again is told from it by what it holds.
-        list->setProperty("leftBehind", true);
-        tap(u"scheduleTab"_s);
-        waitForSchedule();
-        tap(u"menuTab"_s);
-        test::waitUntil([&] {
-            QQuickItem *again = shownList(objectName);
-            return again && !again->property("leftBehind").toBool();
-        });
-        harness->settle();
-        EXPECT_EQ(firstRowInView(shownList(objectName)), left);
+        dragToItsEnd(list);
+        const Place atItsEnd = placeIn(list);
+        list = throughAnotherTab(objectName);
+        EXPECT_EQ(placeIn(list), atItsEnd) << "at its end";
+        expectCoveredWithinBounds(list);
+        turnTheWindowAndBack();
+        EXPECT_EQ(placeIn(list), atItsEnd) << "turned and back";
+        expectCoveredWithinBounds(list);
     }
 
     void expectEveryScreenKeepsItsPlace(AppLanguage language)
     {
+        const test::EventLoopWatch watch("lists put back at their places", std::chrono::seconds(20));
         test::runTask(container->settingsRepository().setLanguage(language));
         follow();
         showApp(language);
@@ -142,6 +170,98 @@ protected:
         tapOnTopPage(u"teacherRow"_s);
         expectTheListKeptAcrossATabRoundTrip(u"teacherLessons"_s);
     }
+
+    // The long-texts group followed and compared with 1бИВТ1 in the centre tab, the comparison dragged to
+    // its very end, where the last day's card, taller than the view, starts above the view's top.
+    QQuickItem *compareTheLongWeekAtItsEnd(AppLanguage language)
+    {
+        test::runTask(container->settingsRepository().setLanguage(language));
+        test::runTask(container->scheduleRepository().saveSelectedSubject(
+            ScheduleSubject::FullTimeGroup{1190, u"1бИВТ3"_s}));
+        showApp(language);
+        waitForSchedule();
+        hold(u"centerTab"_s);
+        tap(u"centerRowCOMPARE"_s);
+        waitForCenterLabel(u"centerCompare"_s);
+        tap(u"centerTab"_s);
+        test::waitUntil([&] { return shownList(u"compareGroups"_s) != nullptr; });
+        harness->settle();
+        QQuickItem *group = findShown(topPage(), [](QQuickItem *item) {
+            return item->objectName() == u"compareGroupName"_s && item->property("text").toString() == u"1бИВТ1"_s;
+        });
+        if (!group) {
+            ADD_FAILURE() << "the picker shows no 1бИВТ1";
+            return nullptr;
+        }
+        const QPoint at = group->mapToScene(QPointF(group->width() / 2, group->height() / 2)).toPoint();
+        QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, at);
+        harness->settle();
+        test::waitUntil([&] { return shownList(u"compareDays"_s) != nullptr; });
+        harness->settle();
+        QQuickItem *list = shownList(u"compareDays"_s);
+        dragToItsEnd(list);
+        return list;
+    }
+
+    // The week switch of the comparison: its cell that is not selected, tapped; the switch then selects it.
+    void tapTheOtherWeek()
+    {
+        QQuickItem *weeks = findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"compareWeekSwitch"_s; });
+        ASSERT_NE(weeks, nullptr);
+        const int selected = weeks->property("selected").toInt();
+        QQuickItem *other = findShown(weeks, [](QQuickItem *item) {
+            const QVariant current = item->property("current");
+            return current.isValid() && !current.toBool();
+        });
+        ASSERT_NE(other, nullptr);
+        const QPoint at = other->mapToScene(QPointF(other->width() / 2, other->height() / 2)).toPoint();
+        QTest::mouseClick(&harness->window(), Qt::LeftButton, {}, at);
+        harness->settle();
+        EXPECT_NE(weeks->property("selected").toInt(), selected) << "the other week is shown";
+    }
+
+    // The comparison at its very end, put back by a tab switch, a window turned, a week switch and a
+    // change to the other language: the window answers throughout, and the list rests within its bounds
+    // with its view covered, on the same first row at the same offset as far as its bounds allow.
+    void expectTheComparisonAtItsEndPutBack(AppLanguage language, int otherLanguage)
+    {
+        const test::EventLoopWatch watch("the comparison put back at its end", std::chrono::seconds(20));
+        QQuickItem *list = compareTheLongWeekAtItsEnd(language);
+        ASSERT_NE(list, nullptr);
+        const Place atItsEnd = placeIn(list);
+        ASSERT_EQ(atItsEnd.row, list->property("count").toInt() - 1);
+        ASSERT_LT(atItsEnd.top, 0);
+
+        list = throughAnotherTab(u"compareDays"_s, u"centerTab"_s);
+        EXPECT_EQ(placeIn(list), atItsEnd) << "a tab switch";
+        expectCoveredWithinBounds(list);
+
+        turnTheWindowAndBack();
+        EXPECT_EQ(placeIn(list), atItsEnd) << "turned and back";
+        expectCoveredWithinBounds(list);
+
+        tapTheOtherWeek();
+        list = shownList(u"compareDays"_s);
+        expectCoveredWithinBounds(list);
+        tapTheOtherWeek();
+        list = shownList(u"compareDays"_s);
+        EXPECT_EQ(placeIn(list), atItsEnd) << "the other week and back";
+        expectCoveredWithinBounds(list);
+
+        list->setProperty("leftBehind", true);
+        chooseLanguage(otherLanguage);
+        tap(u"centerTab"_s);
+        list = theListMadeAgain(u"compareDays"_s);
+        expectCoveredWithinBounds(list);
+        // Texts of other lengths give the days other heights: the place shows unless the end comes first.
+        const Place shown = placeIn(list);
+        EXPECT_EQ(shown.row, atItsEnd.row);
+        if (!list->property("atYEnd").toBool()) {
+            EXPECT_EQ(shown, atItsEnd) << "the other language";
+        }
+        tap(u"scheduleTab"_s);
+        waitForSchedule();
+    }
 };
 
 TEST_F(KeptPlacesInShellTest, EveryScrollingScreenOfATabComesBackWithTheSameFirstRowWhereItWas)
@@ -173,32 +293,27 @@ TEST_F(KeptPlacesInShellTest, AComparisonLeftForALanguageChangeComesBackOnTheSam
     QQuickItem *list = shownList(u"compareDays"_s);
     pull(list, -600);
     ASSERT_FALSE(list->property("atYEnd").toBool());
-    const Place left = firstRowInView(list);
-    const qreal leftListTop = list->mapToScene(QPointF()).y();
+    const Place left = placeIn(list);
     ASSERT_GT(left.row, 0) << "the list scrolled";
     list->setProperty("leftBehind", true);
 
     // Arabic chosen on the appearance screen of the menu tab, then the centre tab again.
-    openFromTheMenu(u"rowAppearance"_s);
-    test::waitUntil([&] {
-        return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"appearanceScreen"_s; });
-    });
-    harness->settle();
-    bringIntoView(u"language2"_s);
-    tapOnTopPage(u"language2"_s);
-    harness->settle();
+    chooseLanguage(2);
     tap(u"centerTab"_s);
-    test::waitUntil([&] {
-        QQuickItem *again = shownList(u"compareDays"_s);
-        return again && !again->property("leftBehind").toBool();
-    });
-    harness->settle();
+    QQuickItem *again = theListMadeAgain(u"compareDays"_s);
     EXPECT_TRUE(topPageShowsText(stringsFor(AppLanguage::AR).compareTitle));
     // Measured from the list's top, which labels of another height above it would move.
-    QQuickItem *again = shownList(u"compareDays"_s);
-    const Place shown = firstRowInView(again);
-    EXPECT_EQ(shown.row, left.row);
-    EXPECT_EQ(shown.top - again->mapToScene(QPointF()).y(), left.top - leftListTop);
+    EXPECT_EQ(placeIn(again), left);
+}
+
+TEST_F(KeptPlacesInShellTest, TheComparisonLeftAtItsVeryEndComesBackThereAndTheWindowAnswers)
+{
+    expectTheComparisonAtItsEndPutBack(AppLanguage::RU, 2);
+}
+
+TEST_F(KeptPlacesInShellTest, TheComparisonLeftAtItsVeryEndComesBackThereAndTheWindowAnswersInArabic)
+{
+    expectTheComparisonAtItsEndPutBack(AppLanguage::AR, 0);
 }
 
 } // namespace

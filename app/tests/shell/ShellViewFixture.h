@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -198,6 +199,93 @@ protected:
         ADD_FAILURE() << objectName.toStdString() << " never came into view";
     }
 
+    // Menu, back to its root, the row of that name brought into view and tapped.
+    void openFromTheMenu(const QString &row)
+    {
+        tap(u"menuTab"_s);
+        test::waitUntil([&] {
+            return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"settingsScreen"_s; });
+        });
+        harness->settle();
+        if (showsBackArrow()) {
+            tap(u"menuTab"_s);
+            test::waitUntil([&] { return !showsBackArrow(); });
+            harness->settle();
+        }
+        bringIntoView(row);
+        tapOnTopPage(row);
+    }
+
+    // The language of that row of the appearance screen (0 Russian, 2 Arabic), chosen in the menu tab.
+    void chooseLanguage(int row)
+    {
+        openFromTheMenu(u"rowAppearance"_s);
+        test::waitUntil([&] {
+            return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"appearanceScreen"_s; });
+        });
+        harness->settle();
+        const QString option = u"language%1"_s.arg(row);
+        bringIntoView(option);
+        tapOnTopPage(option);
+        harness->settle();
+    }
+
+    // Drags the list up, a finger's flick at a time, until it rests at its very end.
+    void dragToItsEnd(QQuickItem *list)
+    {
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, list->height() * 3 / 4)).toPoint();
+        for (int attempt = 0; attempt < 30 && !list->property("atYEnd").toBool(); ++attempt) {
+            harness->drag(from, QPoint(0, -int(list->height() / 2)));
+            harness->settle();
+        }
+        ASSERT_TRUE(list->property("atYEnd").toBool());
+    }
+
+    // The list rests within its bounds, and the rows in its view are made and drawn one after another, the
+    // list's spacing apart, from its first row or above the view's top down to its last row or below the
+    // view's bottom.
+    static void expectCoveredWithinBounds(QQuickItem *list)
+    {
+        ASSERT_NE(list, nullptr);
+        const auto real = [&](const char *name) { return list->property(name).toReal(); };
+        const qreal lowest = real("originY") - real("topMargin");
+        const qreal highest =
+            std::max(lowest, real("originY") + real("contentHeight") + real("bottomMargin") - list->height());
+        EXPECT_GE(real("contentY"), lowest - 0.5);
+        EXPECT_LE(real("contentY"), highest + 0.5);
+
+        const qreal top = real("contentY");
+        const qreal bottom = top + list->height();
+        QList<std::pair<int, QQuickItem *>> rows;
+        for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (!item->isVisible() || item->y() + item->height() <= top || item->y() >= bottom)
+                continue;
+            // Rows the list has let go of stay its content's children until they are deleted.
+            int row = -1;
+            QQuickItem *made = nullptr;
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, item->x() + 1),
+                                      Q_ARG(qreal, item->y() + item->height() / 2));
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, made), Q_ARG(int, row));
+            if (row >= 0 && made == item)
+                rows.append({row, item});
+        }
+        std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        ASSERT_FALSE(rows.isEmpty());
+        if (rows.first().first != 0) {
+            EXPECT_LE(rows.first().second->y(), top + 0.5) << "above row " << rows.first().first;
+        }
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            const auto &[row, item] = rows.at(i);
+            const QQuickItem *above = rows.at(i - 1).second;
+            EXPECT_EQ(row, rows.at(i - 1).first + 1);
+            EXPECT_NEAR(item->y() - above->y() - above->height(), real("spacing"), 1) << "row " << row;
+        }
+        if (rows.last().first != list->property("count").toInt() - 1) {
+            const QQuickItem *last = rows.last().second;
+            EXPECT_GE(last->y() + last->height(), bottom - 0.5) << "below row " << rows.last().first;
+        }
+    }
+
     // A finger's slow drag from the middle of that view, up (negative) or down, held still before it lets
     // go: no fling.
     void pull(QQuickItem *view, int dy)
@@ -229,7 +317,7 @@ protected:
     // Waits until the stored centre action reaches the bar.
     void waitForCenterLabel(const QString &key)
     {
-        const QString label = stringsRu().text(key);
+        const QString label = LocalStrings::instance().strings().text(key);
         test::waitUntil([&] {
             QQuickItem *tab = harness->find(u"centerTab"_s);
             QQuickItem *text = tab ? tab->findChild<QQuickItem *>(u"tabLabel"_s) : nullptr;

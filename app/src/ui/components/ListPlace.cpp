@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vintari {
 
@@ -34,14 +35,88 @@ void layOut(QQuickItem *list)
     QMetaObject::invokeMethod(list, "forceLayout");
 }
 
+// Where the view's top lies at the list's beginning and at its end, as the list knows its length now.
+qreal beginningOf(const QQuickItem *list)
+{
+    return real(list, "originY") - real(list, "topMargin");
+}
+qreal endOf(const QQuickItem *list)
+{
+    return std::max(beginningOf(list), real(list, "originY") + real(list, "contentHeight") +
+                                           real(list, "bottomMargin") - list->height());
+}
+
 // Moves the list's view to `y` and makes the rows there. The list makes rows for a new place as its view
 // moves, but when making them changes its length so that the view lies beyond its end, it moves the view
 // back without making the rows of that last move; a second move, from one pixel away, makes them.
 void moveTo(QQuickItem *list, qreal y)
 {
-    const qreal lowest = real(list, "originY") - real(list, "topMargin");
-    list->setProperty("contentY", y > lowest ? y - 1 : y + 1);
+    list->setProperty("contentY", y > beginningOf(list) ? y - 1 : y + 1);
     list->setProperty("contentY", y);
+}
+
+// The rows that the list has made, with a height, top to bottom: each row's index and item. A list on a
+// page that is hidden (behind another tab) has them too. Rows that the list has let go of may still be
+// its content's children until they are deleted; the list no longer answers them for their index.
+QList<std::pair<int, QQuickItem *>> madeRows(QQuickItem *list)
+{
+    QList<std::pair<int, QQuickItem *>> rows;
+    const auto *content = list->property("contentItem").value<QQuickItem *>();
+    if (!content)
+        return rows;
+    for (QQuickItem *item : content->childItems()) {
+        if (item->height() <= 0)
+            continue;
+        const int row = indexAt(list, item->x() + item->width() / 2, item->y() + item->height() / 2);
+        if (row >= 0 && itemAtIndex(list, row) == item)
+            rows.append({row, item});
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return rows;
+}
+
+// How many rows away from those made a row must lie for the list's own jump to take the view near it
+// first: walking there would make every row in between.
+constexpr int FAR_ROWS = 64;
+
+// The row's item, made if it was not. The view is moved from the rows that are made towards the row, a
+// view's height at a time at most, so that the list lays each new row out after or before one that it
+// has. The list's own move to a row it has not made lays that row out where it guesses the row lies, from
+// the rows' average height, and lets go of every row it had; with rows that change their heights once
+// they are laid out, the guess can be wrong again after every move, and the row never made. So the list
+// jumps at most once, and only to a row far away; from there each step makes at least the next row
+// towards it, so the walk ends within as many steps as the list has rows.
+QQuickItem *reach(QQuickItem *list, int row)
+{
+    const int count = list->property("count").toInt();
+    bool jumped = false;
+    bool fromBeginning = false;
+    for (int step = 0; step <= count + 2; ++step) {
+        layOut(list);
+        if (QQuickItem *item = itemAtIndex(list, row))
+            return item;
+        const QList<std::pair<int, QQuickItem *>> rows = madeRows(list);
+        if (rows.isEmpty()) {
+            // Nothing made yet: from the list's beginning, once.
+            if (std::exchange(fromBeginning, true))
+                return nullptr;
+            moveTo(list, beginningOf(list));
+            continue;
+        }
+        const auto &[first, firstItem] = rows.first();
+        const auto &[last, lastItem] = rows.last();
+        if (!jumped && (row > last + FAR_ROWS || row < first - FAR_ROWS)) {
+            jumped = true;
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        } else if (row > last) {
+            moveTo(list, lastItem->y() + lastItem->height() + real(list, "spacing"));
+        } else if (row < first) {
+            moveTo(list, firstItem->y() - real(list, "spacing") - list->height());
+        } else {
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -49,23 +124,13 @@ void moveTo(QQuickItem *list, qreal y)
 QVariantList ListPlace::rowsInView(QQuickItem *list) const
 {
     QVariantList rows;
-    const auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!content)
+    if (!list)
         return rows;
     const qreal top = real(list, "contentY");
     const qreal bottom = top + list->height();
-    QList<std::pair<qreal, int>> found;
-    for (QQuickItem *item : content->childItems()) {
-        if (!item->isVisible() || item->height() <= 0 || item->y() + item->height() <= top ||
-            item->y() >= bottom)
-            continue;
-        const int row = indexAt(list, item->x() + item->width() / 2, item->y() + item->height() / 2);
-        if (row >= 0 && itemAtIndex(list, row) == item)
-            found.append({item->y(), row});
-    }
-    std::sort(found.begin(), found.end());
-    for (const auto &[y, row] : found)
-        rows.append(QVariantMap{{QStringLiteral("row"), row}, {QStringLiteral("offset"), y - top}});
+    for (const auto &[row, item] : madeRows(list))
+        if (item->y() + item->height() > top && item->y() < bottom)
+            rows.append(QVariantMap{{QStringLiteral("row"), row}, {QStringLiteral("offset"), item->y() - top}});
     return rows;
 }
 
@@ -80,16 +145,13 @@ bool ListPlace::putRow(QQuickItem *list, int row, double offset) const
     if (!list || list->width() <= 0 || list->height() <= 0 || row < 0 ||
         row >= list->property("count").toInt())
         return false;
-    layOut(list);
-    QQuickItem *item = itemAtIndex(list, row);
-    if (!item) {
-        // Beginning: the row at the view's top, which makes it.
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
-        item = itemAtIndex(list, row);
-    }
+    QQuickItem *item = reach(list, row);
     if (!item)
         return false;
-    moveTo(list, item->y() - offset);
+    // A place already shown is left as it is: a move would make and drop rows at the view's edges.
+    const qreal there = std::clamp(item->y() - offset, beginningOf(list), endOf(list));
+    if (std::abs(there - real(list, "contentY")) >= 0.5)
+        moveTo(list, there);
     keepWithinBounds(list);
     return true;
 }
@@ -102,11 +164,8 @@ void ListPlace::keepWithinBounds(QQuickItem *list) const
     // ends; a few rounds settle it.
     for (int round = 0; round < 4; ++round) {
         layOut(list);
-        const qreal lowest = real(list, "originY") - real(list, "topMargin");
-        const qreal highest = std::max(lowest, real(list, "originY") + real(list, "contentHeight") +
-                                                   real(list, "bottomMargin") - list->height());
         const qreal at = real(list, "contentY");
-        const qreal within = std::clamp(at, lowest, highest);
+        const qreal within = std::clamp(at, beginningOf(list), endOf(list));
         if (std::abs(within - at) < 0.5 && coversView(list))
             return;
         moveTo(list, within);

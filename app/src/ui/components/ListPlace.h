@@ -20,16 +20,17 @@ class ListPlace : public QObject {
 public:
     using QObject::QObject;
 
-    // The rows of the list that are made and shown and lie at least partly in its view, top to bottom,
-    // each as { row, offset }: its index and its top less the view's top (negative for a row cut at the
-    // top).
+    // The rows of the list that are made and lie at least partly in its view, top to bottom, each as
+    // { row, offset }: its index and its top less the view's top (negative for a row cut at the top).
     Q_INVOKABLE [[nodiscard]] QVariantList rowsInView(QQuickItem *list) const;
     // The first of them; an empty map when no row is in view.
     Q_INVOKABLE [[nodiscard]] QVariantMap firstRowInView(QQuickItem *list) const;
 
     // Scrolls the list at once so that the row's top lies `offset` below the view's top, as far as the
     // list's bounds allow: the list never rests beyond its first or last row, and every row in its view
-    // is made. False, and nothing done, while the list has no size or not that many rows.
+    // is made. The work is bounded by the list's rows, whatever their heights do once made, and a place
+    // already shown is left alone. False, and nothing done, while the list has no size or not that many
+    // rows.
     Q_INVOKABLE bool putRow(QQuickItem *list, int row, double offset) const;
 
     // Brings a list that rests beyond its bounds back within them at once, its rows in view made.

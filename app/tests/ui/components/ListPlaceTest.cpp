@@ -1,6 +1,9 @@
 // A list's place read and put back on a list that makes only the rows in view and so guesses the height of
 // the others: the row lands exactly where it is asked to, within the list's bounds, with its view covered.
+// And on a list whose rows grow once they are laid out, kept by a screen's place keeper: the place comes
+// back with the window answering and each row made a few times at most.
 #include "ui/components/ListPlace.h"
+#include "EventLoopWatch.h"
 #include "QmlHarness.h"
 
 #include <QQuickItem>
@@ -126,6 +129,109 @@ TEST_F(ListPlaceTest, ARowTheListDoesNotHaveIsNotPutAndLeavesTheListAsItWas)
     EXPECT_FALSE(place.putRow(nullptr, 0, 0));
     EXPECT_EQ(real("contentY"), before);
     EXPECT_TRUE(place.firstRowInView(nullptr).isEmpty());
+}
+
+// Six day cards like the comparison's, each a column of lines laid out by a RowLayout whose wrapped text
+// gets its height only when the layout is polished, just before a frame: a card is made shorter than it
+// becomes. The last card is taller than the view. The list keeps its place as a screen's list does, in a
+// history entry stood in for by `kept`, and is made again by the loader as a page coming back is.
+const QByteArray cardsThatSettle = R"(
+import QtQuick
+import QtQuick.Layouts
+import Vintari
+Item {
+    id: root
+    height: 606
+    property int made: 0
+    property var days: [0, 1, 2, 3, 4, 5].map(day => ({ day: day, version: 0 }))
+    function renew() { days = days.map(day => ({ day: day.day, version: day.version + 1 })) }
+    property var kept: ({})
+    readonly property var entry: ({
+        saved: key => root.kept[key],
+        save: (key, value) => { root.kept[key] = value },
+        forget: key => { delete root.kept[key] }
+    })
+    Loader {
+        objectName: "page"
+        anchors.fill: parent
+        sourceComponent: Item {
+            KeptScroll {
+                flickable: list
+                entry: root.entry
+                pageIsCurrent: false
+            }
+            ListView {
+                id: list
+                objectName: "list"
+                anchors.fill: parent
+                topMargin: 16
+                bottomMargin: 16
+                spacing: 12
+                model: root.days
+                delegate: Column {
+                    required property int index
+                    width: ListView.view.width - 32
+                    x: 16
+                    Component.onCompleted: ++root.made
+                    Repeater {
+                        model: 4 + 4 * parent.index
+                        RowLayout {
+                            width: parent.width
+                            spacing: 8
+                            Text {
+                                Layout.preferredWidth: 44
+                                Layout.alignment: Qt.AlignTop
+                                text: "08:30"
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                                text: "Теория вероятностей и математическая статистика (лекция), доц. Белова-Оболенская, ауд. 2-207, корпус на Лесной"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
+TEST(ListPlaceOfSettlingRowsTest, TheLastRowTallerThanTheViewComesBackAtItsPlaceWithBoundedWork)
+{
+    const EventLoopWatch watch("a list put back among rows that settle their heights", std::chrono::seconds(20));
+    QmlHarness harness;
+    QObject *root = harness.loadText(cardsThatSettle);
+    ASSERT_NE(root, nullptr);
+    QQuickItem *list = harness.find(u"list"_s);
+    ListPlace place;
+    // Dragged to its very end, where the last card's top lies above the view's top.
+    for (int attempt = 0; attempt < 30 && !list->property("atYEnd").toBool(); ++attempt) {
+        harness.drag(QPoint(200, 500), QPoint(0, -300));
+        harness.settle();
+    }
+    ASSERT_TRUE(list->property("atYEnd").toBool());
+    const QVariantMap left = place.firstRowInView(list);
+    ASSERT_EQ(left[u"row"_s].toInt(), 5);
+    ASSERT_LT(left[u"offset"_s].toReal(), 0);
+
+    // The page made again, with fresh cards that settle after they are made.
+    QQuickItem *page = harness.find(u"page"_s);
+    page->setProperty("active", false);
+    root->setProperty("made", 0);
+    page->setProperty("active", true);
+    harness.settle();
+    // Handed its rows again, as a screen whose inputs come one after another: for a moment the list has
+    // rows but none made.
+    QMetaObject::invokeMethod(root, "renew");
+    harness.settle();
+    list = harness.find(u"list"_s);
+    const QVariantMap shown = place.firstRowInView(list);
+    EXPECT_EQ(shown[u"row"_s].toInt(), 5);
+    EXPECT_NEAR(shown[u"offset"_s].toReal(), left[u"offset"_s].toReal(), 0.5);
+    EXPECT_TRUE(list->property("atYEnd").toBool());
+    // Each card made a few times at most on the way there: none made over and over.
+    EXPECT_LE(root->property("made").toInt(), 24);
 }
 
 } // namespace
