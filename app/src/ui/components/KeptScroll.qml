@@ -24,8 +24,9 @@ QtObject {
     // A list's place ({ row, offset }); null for its beginning.
     property var place: null
     // Whether the list is held at its place: from the start, and again whenever it is handed new rows as
-    // a whole, until the person moves it. Rows that settle their heights or come in the meantime leave the
-    // place's row where it is.
+    // a whole (under a finger it is the person's), until the person moves it. Rows that settle their
+    // heights or come in the meantime leave the place's row where it is. A list taking new rows during a
+    // fling ends the fling: it comes back to the place it had when they came.
     property bool held: false
     property bool holding: false
     property bool wasRestored: false
@@ -62,7 +63,7 @@ QtObject {
         }
     }
 
-    // The person moved the view: that is where it stands now.
+    // The person moved the view, or its page put it somewhere: that is where it stands now.
     function note() {
         if (!isList) {
             if (entry)
@@ -70,7 +71,11 @@ QtObject {
             return
         }
         const here = ListPlace.firstRowInView(flickable)
-        place = flickable.atYBeginning || here.row === undefined ? null : here
+        // A list with no row made, as one taking new rows is for a moment, shows no place: it keeps the
+        // one it had.
+        if (here.row === undefined)
+            return
+        place = flickable.atYBeginning ? null : here
         if (!entry)
             return
         if (place === null)
@@ -98,7 +103,7 @@ QtObject {
             kept.note()
         }
         function onModelChanged() {
-            kept.held = kept.place !== null
+            kept.held = kept.place !== null && !kept.flickable.moving
             kept.hold()
         }
         function onCountChanged() {

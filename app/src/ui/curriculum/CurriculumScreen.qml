@@ -162,8 +162,10 @@ Rectangle {
             // starting with the summary card; a list put back where it was left starts there instead.
             property bool showsStart: true
             onMovementEnded: showsStart = atYBeginning
+            // Waits for the layout, by when a place may have been put back.
             function showStart() {
-                contentY = originY - topMargin
+                if (showsStart)
+                    contentY = originY - topMargin
             }
 
             header: Column {

@@ -187,9 +187,14 @@ Item {
             model: screen.model.exams
 
             // Whether the start of the list shows: a summary that changes its height (its lines wrap
-            // once the list has its width) keeps it in view.
+            // once the list has its width) keeps it in view. The move waits for the layout, by when a
+            // place may have been put back.
             property bool showsStart: true
             onMovementEnded: showsStart = atYBeginning
+            function showStart() {
+                if (showsStart)
+                    positionViewAtBeginning()
+            }
 
             // Every refresh hands the list a new model, which would take it back to its start: the list
             // stays where the person left it (as far as the new list reaches), and so does a list made
@@ -205,7 +210,7 @@ Item {
             header: Item {
                 width: list.width - 32
                 height: summary.height + 26
-                onHeightChanged: if (list.showsStart) Qt.callLater(list.positionViewAtBeginning)
+                onHeightChanged: if (list.showsStart) Qt.callLater(list.showStart)
 
                 SessionSummary {
                     id: summary

@@ -4,6 +4,7 @@
 // the route chips and the back arrow.
 #include "app/tests/di/ContainerFixture.h"
 
+#include "HeldFrames.h"
 #include "QmlHarness.h"
 #include "data/model/AcademicCalendar.h"
 #include "data/model/Exams.h"
@@ -12,6 +13,8 @@
 #include "data/repository/ScheduleRepository.h"
 #include "data/repository/StoredValues.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "shell/NavEntry.h"
+#include "ui/components/ListPlace.h"
 #include "ui/exams/ExamScheduleViewModel.h"
 #include "ui/strings/Formatters.h"
 #include "ui/strings/Strings.h"
@@ -260,6 +263,83 @@ TEST_F(ExamScheduleScreenTest, ARefreshLeavesTheListWhereThePersonScrolledIt)
     EXPECT_NEAR(shownTop(), before, 1) << "once the answer is in";
     EXPECT_FALSE(list->property("atYBeginning").toBool());
     EXPECT_EQ(site().requests(u"GET"_s, u"/api/groups/1203/exams"_s).size(), 1);
+}
+
+TEST_F(ExamScheduleScreenTest, ARefreshThatAnswersDuringAFlingKeepsThePlaceTheListHad)
+{
+    follow(economics);
+    QList<Exam> many;
+    for (int day = 0; day < 40; ++day)
+        many.append(examOn(QDate(2027, 1, 10).addDays(day), u"Экзамен "_s + QString::number(day + 1)));
+    storeExams(ExamScheduleState::Ready{many});
+    ASSERT_NE(show(), nullptr);
+    waitForShown(u"examCard0"_s);
+    QQuickItem *list = harness->find(u"examList"_s);
+
+    // A refresh whose answer the backend holds back: the same exams, one in another room.
+    QList<Exam> moved = many;
+    moved[0].room = u"ауд. 305"_s;
+    site().setFault({.prefix = u"/tplan/"_s, .status = 500});
+    site().setFault({.prefix = u"/api/groups/1203/exams"_s, .held = true,
+                     .body = repoJson.encode(ExamScheduleState{ExamScheduleState::Ready{moved}}).toUtf8()});
+    tap(u"examRefresh"_s);
+    waitUntil([&] { return !site().requests(u"GET"_s, u"/api/groups/1203/exams"_s).isEmpty(); });
+
+    // Scrolled part-way, then a fling down the list, its frames held from then on so that it stands
+    // mid-way until the answer has come, however long that takes.
+    const QRectF area = harness->geometry(u"examList"_s);
+    harness->drag(area.center().toPoint(), QPoint(0, -int(area.height() / 2)));
+    harness->settle();
+    test::HeldFrames frames(harness->window());
+    harness->drag(area.center().toPoint(), QPoint(0, -int(area.height() / 3)));
+    ASSERT_TRUE(list->property("flicking").toBool());
+    const ListPlace place;
+    const QVariantMap atTheAnswer = place.firstRowInView(list);
+    ASSERT_GT(atTheAnswer[u"row"_s].toInt(), 0);
+
+    site().release();
+    waitUntil([&] { return !holder->isLoading().value(); });
+    frames.release();
+    harness->settle();
+    const QVariantMap shown = place.firstRowInView(list);
+    EXPECT_EQ(shown[u"row"_s].toInt(), atTheAnswer[u"row"_s].toInt());
+    EXPECT_NEAR(shown[u"offset"_s].toReal(), atTheAnswer[u"offset"_s].toReal(), 1);
+}
+
+TEST_F(ExamScheduleScreenTest, AListMadeAgainByTheHistoryComesBackAtThePlaceItWasLeftAt)
+{
+    follow(economics);
+    QList<Exam> many;
+    for (int day = 0; day < 40; ++day)
+        many.append(examOn(QDate(2027, 1, 10).addDays(day), u"Экзамен "_s + QString::number(day + 1)));
+    storeExams(ExamScheduleState::Ready{many});
+    // The page comes back with the place its list was left at; its cards are all of one height.
+    NavEntry entry(ExamScheduleRoute{}, 1);
+    entry.save(u"scroll"_s, QVariantMap{{u"row"_s, 11}, {u"offset"_s, -20.0}});
+    // As the history makes a page: the screen first, then its entry.
+    holder = std::make_unique<ExamScheduleViewModel>(container->scheduleRepository(),
+                                                     container->calendarRepository(), container->clock());
+    harness = std::make_unique<QmlHarness>();
+    ASSERT_NE(harness->loadText(R"(
+import QtQuick
+import Vintari
+Item {
+    id: page
+    property var viewModel
+    property var pageEntry
+    Loader {
+        anchors.fill: parent
+        sourceComponent: ExamScheduleScreen { viewModel: page.viewModel }
+        onLoaded: item.entry = page.pageEntry
+    }
+}
+)", {{u"viewModel"_s, QVariant::fromValue<QObject *>(holder.get())},
+                               {u"pageEntry"_s, QVariant::fromValue<QObject *>(&entry)}}),
+              nullptr);
+    waitForShown(u"examCard11"_s);
+    const QVariantMap shown = ListPlace().firstRowInView(harness->find(u"examList"_s));
+    EXPECT_EQ(shown[u"row"_s].toInt(), 11);
+    EXPECT_NEAR(shown[u"offset"_s].toReal(), -20, 0.5);
 }
 
 TEST_F(ExamScheduleScreenTest, ATeacherFollowedSeesTheNotPublishedPanelAloneEvenWithASession)
