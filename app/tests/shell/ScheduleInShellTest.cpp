@@ -444,36 +444,6 @@ protected:
         harness->settle();
     }
 
-    // The day list rests within its bounds and its view is covered by its rows, one after another, from
-    // its first row or the view's top to its last row or the view's bottom.
-    void expectTheDayCoveredWithinItsBounds()
-    {
-        QQuickItem *list = dayList();
-        ASSERT_NE(list, nullptr);
-        const auto real = [&](const char *name) { return list->property(name).toReal(); };
-        const qreal lowest = real("originY") - real("topMargin");
-        const qreal highest =
-            std::max(lowest, real("originY") + real("contentHeight") + real("bottomMargin") - list->height());
-        EXPECT_GE(real("contentY"), lowest - 0.5);
-        EXPECT_LE(real("contentY"), highest + 0.5);
-
-        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
-        const QList<Row> rows = shownRows();
-        ASSERT_FALSE(rows.isEmpty());
-        const int last = int(list->property("count").toInt()) - 1;
-        if (rowIndex(rows.first().key) != 0) {
-            EXPECT_LE(rows.first().top, view.top() + 0.5) << "above " << rows.first().key.toStdString();
-        }
-        for (qsizetype i = 1; i < rows.size(); ++i) {
-            EXPECT_EQ(rowIndex(rows.at(i).key), rowIndex(rows.at(i - 1).key) + 1)
-                << rows.at(i).key.toStdString();
-            EXPECT_NEAR(rows.at(i).top - rows.at(i - 1).bottom, 8, 1) << rows.at(i).key.toStdString();
-        }
-        if (rowIndex(rows.last().key) != last) {
-            EXPECT_GE(rows.last().bottom, view.bottom() - 0.5) << "below " << rows.last().key.toStdString();
-        }
-    }
-
     // The long week's Friday in that language, an event added at six in the evening, above the add button,
     // then deleted with the day at its very end, and again with the add button just out of view: the list
     // rests within its bounds with every row in view drawn, and the rows above come down by what the
@@ -508,7 +478,7 @@ protected:
             const qreal comesDown = std::max(0.0, event->bottom - event->top + 8 - hiddenBelow);
 
             deleteTheEvent();
-            expectTheDayCoveredWithinItsBounds();
+            expectCoveredWithinBounds(dayList());
             const QList<Row> after = shownRows();
             const auto top = std::find_if(after.cbegin(), after.cend(),
                                           [&](const Row &r) { return r.key == before.first().key; });
@@ -612,7 +582,7 @@ TEST_F(LongWeekInShellTest, AChangeOfTheDaysRowsWhileItIsFlickedLeavesItMoving)
     frames.release();
     harness->settle();
     EXPECT_GT(contentY(), atTheChange + 50) << "the fling went on";
-    expectTheDayCoveredWithinItsBounds();
+    expectCoveredWithinBounds(dayList());
 }
 
 TEST_F(LongWeekInShellTest, ADragThatStartsOnALessonCardScrollsTheDayAndASidewaysOneTurnsIt)
@@ -687,6 +657,34 @@ TEST_F(LongWeekInShellTest, AWindowGrownWhileTheDayListRestsAtItsEndBehindTheMen
         harness->settle();
     }
     expectTheDayListStillAnswers();
+}
+
+TEST_F(LongWeekInShellTest, TheDayListComesBackOnTheSameFirstRowAfterTheLanguageChangedEitherWay)
+{
+    const int friday = showTheLongWeeksFriday();
+    pullDay(-400);
+    // The top row in view and where it lies below the list's top.
+    const auto topRow = [&] {
+        const QList<Row> rows = shownRows();
+        return rows.isEmpty() ? std::pair<std::string, qreal>()
+                              : std::pair{rows.first().key.toStdString(),
+                                          rows.first().top - dayList()->mapToScene(QPointF()).y()};
+    };
+    const std::pair<std::string, qreal> left = topRow();
+    ASSERT_LT(left.second, 0) << "the day is scrolled part-way";
+
+    // Arabic, which lays every page out anew from the other edge, then Russian again.
+    for (const int language : {2, 0}) {
+        SCOPED_TRACE(language);
+        dayList()->setProperty("leftBehind", true);
+        chooseLanguage(language);
+        tap(u"scheduleTab"_s);
+        waitForSchedule();
+        waitForDay(friday);
+        EXPECT_FALSE(dayList()->property("leftBehind").toBool()) << "the day was laid out anew";
+        EXPECT_EQ(topRow(), left);
+        expectCoveredWithinBounds(dayList());
+    }
 }
 
 } // namespace

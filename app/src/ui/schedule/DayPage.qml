@@ -27,6 +27,11 @@ Item {
     property bool navAvailable: false
     // The day's events and their actions: { events, onAdd, onEdit(event), onOpenRoute(from, to) or none }.
     property var events: ({})
+    // The schedule's history entry, which keeps where the list stands under the page's date while the
+    // page is made again (a change of reading direction lays every page out anew), and whether the
+    // schedule is the current page.
+    property var entry: null
+    property bool pageIsCurrent: false
 
     DayListModel {
         id: dayList
@@ -129,13 +134,20 @@ Item {
                 list.heldRows = []
                 if (list.moving)
                     return
-                for (const row of rows) {
-                    const stayed = !moved.includes(row.key)
-                    if (stayed && ListPlace.putRow(list, dayList.rowOf(row.key), row.offset))
-                        return
-                }
-                ListPlace.keepWithinBounds(list)
+                const put = rows.some(row => !moved.includes(row.key)
+                                      && ListPlace.putRow(list, dayList.rowOf(row.key), row.offset))
+                if (!put)
+                    ListPlace.keepWithinBounds(list)
+                kept.note()
             }
+        }
+
+        KeptScroll {
+            id: kept
+            flickable: list
+            entry: root.entry
+            key: "dayList_" + root.date
+            pageIsCurrent: root.pageIsCurrent
         }
 
         delegate: Item {

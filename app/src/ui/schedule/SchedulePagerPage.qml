@@ -21,6 +21,9 @@ Item {
     property var onEditEvent: null
     // Called with an ISO date to show.
     property var onShowDate: null
+    // The schedule's history entry, where a day keeps its list's place, and whether it is current.
+    property var entry: null
+    property bool pageIsCurrent: false
 
     readonly property string form: spec ? spec.form : ""
     readonly property var eventsUi: ({
@@ -67,6 +70,8 @@ Item {
                     root.onOpenRoute(from, to)
             }
             events: root.eventsUi
+            entry: root.entry
+            pageIsCurrent: root.pageIsCurrent
         }
     }
 

@@ -270,6 +270,8 @@ Item {
                             onAddEvent: date => overlays.eventAddOn(date)
                             onEditEvent: (event, date) => overlays.eventEditOn(event, date)
                             onShowDate: date => screen.scrollToDate(date)
+                            entry: screen.entry
+                            pageIsCurrent: screen.isCurrent
                         }
                     }
                 }
