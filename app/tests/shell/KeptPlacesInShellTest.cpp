@@ -171,6 +171,41 @@ protected:
         expectTheListKeptAcrossATabRoundTrip(u"teacherLessons"_s);
     }
 
+    // The centre tab made to hold that action's screen (a row of its sheet, named by its label's key) and
+    // opened.
+    void showInTheCentreTab(const QString &action, const QString &label)
+    {
+        hold(u"centerTab"_s);
+        tap(u"centerRow"_s + action);
+        waitForCenterLabel(label);
+        tap(u"centerTab"_s);
+    }
+
+    // That screen of the centre tab with its list dragged to its very end, the other language chosen in
+    // the menu tab and the centre tab again: the list, made again, rests within its bounds with its view
+    // covered, on the same first row at the same offset unless texts of other lengths bring its end first.
+    void expectAtItsEndAcrossALanguageChange(const QString &action, const QString &label,
+                                             const QString &objectName, int otherLanguage)
+    {
+        SCOPED_TRACE(objectName.toStdString());
+        showInTheCentreTab(action, label);
+        test::waitUntil([&] { return shownList(objectName) != nullptr; });
+        harness->settle();
+        QQuickItem *list = shownList(objectName);
+        dragToItsEnd(list);
+        const Place atItsEnd = placeIn(list);
+        list->setProperty("leftBehind", true);
+        chooseLanguage(otherLanguage);
+        tap(u"centerTab"_s);
+        list = theListMadeAgain(objectName);
+        expectCoveredWithinBounds(list);
+        const Place shown = placeIn(list);
+        EXPECT_EQ(shown.row, atItsEnd.row);
+        if (!list->property("atYEnd").toBool()) {
+            EXPECT_EQ(shown, atItsEnd);
+        }
+    }
+
     // The long-texts group followed and compared with 1бИВТ1 in the centre tab, the comparison dragged to
     // its very end, where the last day's card, taller than the view, starts above the view's top.
     QQuickItem *compareTheLongWeekAtItsEnd(AppLanguage language)
@@ -180,10 +215,7 @@ protected:
             ScheduleSubject::FullTimeGroup{1190, u"1бИВТ3"_s}));
         showApp(language);
         waitForSchedule();
-        hold(u"centerTab"_s);
-        tap(u"centerRowCOMPARE"_s);
-        waitForCenterLabel(u"centerCompare"_s);
-        tap(u"centerTab"_s);
+        showInTheCentreTab(u"COMPARE"_s, u"centerCompare"_s);
         test::waitUntil([&] { return shownList(u"compareGroups"_s) != nullptr; });
         harness->settle();
         QQuickItem *group = findShown(topPage(), [](QQuickItem *item) {
@@ -280,10 +312,7 @@ TEST_F(KeptPlacesInShellTest, AComparisonLeftForALanguageChangeComesBackOnTheSam
     showApp();
     waitForSchedule();
     // The comparison as the centre tab, a group picked for its empty side.
-    hold(u"centerTab"_s);
-    tap(u"centerRowCOMPARE"_s);
-    waitForCenterLabel(u"centerCompare"_s);
-    tap(u"centerTab"_s);
+    showInTheCentreTab(u"COMPARE"_s, u"centerCompare"_s);
     test::waitUntil([&] { return shownList(u"compareGroups"_s) != nullptr; });
     harness->settle();
     tapOnTopPage(u"compareGroup"_s);
@@ -314,6 +343,19 @@ TEST_F(KeptPlacesInShellTest, TheComparisonLeftAtItsVeryEndComesBackThereAndTheW
 TEST_F(KeptPlacesInShellTest, TheComparisonLeftAtItsVeryEndComesBackThereAndTheWindowAnswersInArabic)
 {
     expectTheComparisonAtItsEndPutBack(AppLanguage::AR, 0);
+}
+
+// The room search, the curriculum and the teacher search, each in turn the centre tab's screen at its
+// very end, across a language change: Russian to Arabic, back, and to Arabic again.
+TEST_F(KeptPlacesInShellTest, ListsOfTheCentreTabLeftAtTheirEndComeBackThereInTheOtherLanguage)
+{
+    const test::EventLoopWatch watch("lists put back across a language change", std::chrono::seconds(20));
+    follow();
+    showApp();
+    waitForSchedule();
+    expectAtItsEndAcrossALanguageChange(u"ROOM"_s, u"centerRoom"_s, u"roomSearchList"_s, 2);
+    expectAtItsEndAcrossALanguageChange(u"CURRICULUM"_s, u"centerCurriculum"_s, u"curriculumList"_s, 0);
+    expectAtItsEndAcrossALanguageChange(u"TEACHER"_s, u"centerTeacher"_s, u"teacherList"_s, 2);
 }
 
 } // namespace

@@ -202,14 +202,15 @@ protected:
     // Menu, back to its root, the row of that name brought into view and tapped.
     void openFromTheMenu(const QString &row)
     {
+        // The tab shows the page it was left on; tapped again, its root.
+        const auto atTheMenusRoot = [&] {
+            return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"settingsScreen"_s; }) &&
+                   !showsBackArrow();
+        };
         tap(u"menuTab"_s);
-        test::waitUntil([&] {
-            return findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"settingsScreen"_s; });
-        });
-        harness->settle();
-        if (showsBackArrow()) {
+        if (!atTheMenusRoot()) {
             tap(u"menuTab"_s);
-            test::waitUntil([&] { return !showsBackArrow(); });
+            test::waitUntil(atTheMenusRoot);
             harness->settle();
         }
         bringIntoView(row);
