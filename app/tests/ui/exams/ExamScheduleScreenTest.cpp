@@ -137,6 +137,27 @@ protected:
 
     [[nodiscard]] QQuickItem *refreshButton() const { return harness->find(u"examRefresh"_s); }
 
+    // The followed group with that many exams of one look, a day apart from 10 January on, stored.
+    QList<Exam> storeManyExams(int count)
+    {
+        follow(economics);
+        QList<Exam> many;
+        for (int day = 0; day < count; ++day)
+            many.append(examOn(QDate(2027, 1, 10).addDays(day), u"Экзамен "_s + QString::number(day + 1)));
+        storeExams(ExamScheduleState::Ready{many});
+        return many;
+    }
+
+    // The next refresh: the site refuses, and the backend holds its answer back until released: the same
+    // exams, the first of them moved to another room.
+    void holdBackTheNextRefreshOf(QList<Exam> exams)
+    {
+        exams[0].room = u"ауд. 305"_s;
+        site().setFault({.prefix = u"/tplan/"_s, .status = 500});
+        site().setFault({.prefix = u"/api/groups/1203/exams"_s, .held = true,
+                         .body = repoJson.encode(ExamScheduleState{ExamScheduleState::Ready{exams}}).toUtf8()});
+    }
+
     [[nodiscard]] QString rangeText(QDate start, QDate end) const
     {
         const Strings ru = stringsRu();
@@ -226,11 +247,7 @@ TEST_F(ExamScheduleScreenTest, TheRefreshButtonWaitsForARunningRefreshWhileTheLi
 
 TEST_F(ExamScheduleScreenTest, ARefreshLeavesTheListWhereThePersonScrolledIt)
 {
-    follow(economics);
-    QList<Exam> many;
-    for (int day = 0; day < 12; ++day)
-        many.append(examOn(QDate(2027, 1, 10).addDays(day), u"Экзамен "_s + QString::number(day + 1)));
-    storeExams(ExamScheduleState::Ready{many});
+    const QList<Exam> many = storeManyExams(12);
     ASSERT_NE(show(), nullptr);
     waitForShown(u"examCard0"_s);
     QQuickItem *list = harness->find(u"examList"_s);
@@ -243,13 +260,8 @@ TEST_F(ExamScheduleScreenTest, ARefreshLeavesTheListWhereThePersonScrolledIt)
     ASSERT_LT(before, area.bottom()) << "the sixth card shows after the scroll";
     ASSERT_FALSE(list->property("atYBeginning").toBool());
 
-    // The site refuses, the backend answers once the list has been looked at while loading: the same
-    // exams, one of them moved to another room.
-    QList<Exam> moved = many;
-    moved[0].room = u"ауд. 305"_s;
-    site().setFault({.prefix = u"/tplan/"_s, .status = 500});
-    site().setFault({.prefix = u"/api/groups/1203/exams"_s, .held = true,
-                     .body = repoJson.encode(ExamScheduleState{ExamScheduleState::Ready{moved}}).toUtf8()});
+    // The backend answers once the list has been looked at while loading.
+    holdBackTheNextRefreshOf(many);
     tap(u"examRefresh"_s);
     waitUntil([&] { return holder->isLoading().value(); });
     harness->settle();
@@ -267,21 +279,13 @@ TEST_F(ExamScheduleScreenTest, ARefreshLeavesTheListWhereThePersonScrolledIt)
 
 TEST_F(ExamScheduleScreenTest, ARefreshThatAnswersDuringAFlingKeepsThePlaceTheListHad)
 {
-    follow(economics);
-    QList<Exam> many;
-    for (int day = 0; day < 40; ++day)
-        many.append(examOn(QDate(2027, 1, 10).addDays(day), u"Экзамен "_s + QString::number(day + 1)));
-    storeExams(ExamScheduleState::Ready{many});
+    const QList<Exam> many = storeManyExams(40);
     ASSERT_NE(show(), nullptr);
     waitForShown(u"examCard0"_s);
     QQuickItem *list = harness->find(u"examList"_s);
 
-    // A refresh whose answer the backend holds back: the same exams, one in another room.
-    QList<Exam> moved = many;
-    moved[0].room = u"ауд. 305"_s;
-    site().setFault({.prefix = u"/tplan/"_s, .status = 500});
-    site().setFault({.prefix = u"/api/groups/1203/exams"_s, .held = true,
-                     .body = repoJson.encode(ExamScheduleState{ExamScheduleState::Ready{moved}}).toUtf8()});
+    // A refresh whose answer the backend holds back.
+    holdBackTheNextRefreshOf(many);
     tap(u"examRefresh"_s);
     waitUntil([&] { return !site().requests(u"GET"_s, u"/api/groups/1203/exams"_s).isEmpty(); });
 
@@ -308,11 +312,7 @@ TEST_F(ExamScheduleScreenTest, ARefreshThatAnswersDuringAFlingKeepsThePlaceTheLi
 
 TEST_F(ExamScheduleScreenTest, AListMadeAgainByTheHistoryComesBackAtThePlaceItWasLeftAt)
 {
-    follow(economics);
-    QList<Exam> many;
-    for (int day = 0; day < 40; ++day)
-        many.append(examOn(QDate(2027, 1, 10).addDays(day), u"Экзамен "_s + QString::number(day + 1)));
-    storeExams(ExamScheduleState::Ready{many});
+    storeManyExams(40);
     // The page comes back with the place its list was left at; its cards are all of one height.
     NavEntry entry(ExamScheduleRoute{}, 1);
     entry.save(u"scroll"_s, QVariantMap{{u"row"_s, 11}, {u"offset"_s, -20.0}});
