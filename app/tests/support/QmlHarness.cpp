@@ -231,6 +231,27 @@ QObject *QmlHarness::loadText(const QByteArray &qml, const QVariantMap &properti
     return show(component, properties);
 }
 
+QObject *QmlHarness::loadAsHistoryPage(const QByteArray &screenType, QObject *viewModel, QObject *entry)
+{
+    const QByteArray page = R"(
+import QtQuick
+import Vintari
+Item {
+    id: page
+    property var viewModel
+    property var pageEntry
+    Loader {
+        anchors.fill: parent
+        sourceComponent: SCREEN { viewModel: page.viewModel }
+        onLoaded: item.entry = page.pageEntry
+    }
+}
+)";
+    return loadText(QByteArray(page).replace("SCREEN", screenType),
+                    {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
+                     {QStringLiteral("pageEntry"), QVariant::fromValue(entry)}});
+}
+
 QObject *QmlHarness::show(QQmlComponent &component, const QVariantMap &properties)
 {
     delete std::exchange(root_, nullptr);

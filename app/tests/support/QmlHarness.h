@@ -52,6 +52,9 @@ public:
     QObject *load(const QString &file, const QVariantMap &properties = {});
     // The same for a component written in the test.
     QObject *loadText(const QByteArray &qml, const QVariantMap &properties = {});
+    // The module's screen of that type over its view model, made as the history makes a page that comes
+    // back: the screen first, then its history entry. Null as for `load`.
+    QObject *loadAsHistoryPage(const QByteArray &screenType, QObject *viewModel, QObject *entry);
     [[nodiscard]] QObject *root() const { return root_; }
 
     // Waits until the window has drawn a frame, no finite animation, transition or flick runs and its

@@ -7,6 +7,8 @@
 #include "QuickTestSupport.h"
 #include "data/repository/CurriculumRepository.h"
 #include "data/repository/StoredValues.h"
+#include "shell/NavEntry.h"
+#include "ui/components/ListPlace.h"
 #include "ui/curriculum/CurriculumViewModel.h"
 #include "ui/strings/Strings.h"
 
@@ -201,6 +203,25 @@ TEST_F(CurriculumScreenViewTest, TheListOpensAtItsStartWithTheSummaryCardsTopInV
     harness->settle();
     const QRectF list = harness->geometry(u"curriculumList"_s);
     EXPECT_NEAR(harness->geometry(u"curriculumMeta"_s).top(), list.top() + 16, 0.5);
+}
+
+TEST_F(CurriculumScreenViewTest, AListMadeAgainByTheHistoryComesBackAtThePlaceItWasLeftAt)
+{
+    QList<CurriculumDiscipline> many;
+    for (int i = 0; i < 40; ++i)
+        many.append(discipline(u"Дисциплина "_s + QString::number(i + 10), 32, 16, 0, true, false));
+    store(Curriculum{autumnMeta, many});
+    viewModel = std::make_unique<CurriculumViewModel>(container->curriculumRepository());
+    waitUntil([&] { return viewModel->cachedCurriculum().value().has_value(); });
+    // The page comes back with the place its list was left at; its cards are all of one height.
+    NavEntry entry(CurriculumRoute{}, 1);
+    entry.save(u"scroll"_s, QVariantMap{{u"row"_s, 11}, {u"offset"_s, -20.0}});
+    harness = std::make_unique<QmlHarness>();
+    ASSERT_NE(harness->loadAsHistoryPage("CurriculumScreen", viewModel.get(), &entry), nullptr);
+    harness->settle();
+    const QVariantMap shown = ListPlace().firstRowInView(harness->find(u"curriculumList"_s));
+    EXPECT_EQ(shown[u"row"_s].toInt(), 11);
+    EXPECT_NEAR(shown[u"offset"_s].toReal(), -20, 0.5);
 }
 
 } // namespace

@@ -316,27 +316,13 @@ TEST_F(ExamScheduleScreenTest, AListMadeAgainByTheHistoryComesBackAtThePlaceItWa
     // The page comes back with the place its list was left at; its cards are all of one height.
     NavEntry entry(ExamScheduleRoute{}, 1);
     entry.save(u"scroll"_s, QVariantMap{{u"row"_s, 11}, {u"offset"_s, -20.0}});
-    // As the history makes a page: the screen first, then its entry.
+    // No retakes above the list: once made, the list keeps its height.
+    site().setFault({.prefix = u"/api/retakes"_s, .body = "[]"});
     holder = std::make_unique<ExamScheduleViewModel>(container->scheduleRepository(),
                                                      container->calendarRepository(), container->clock());
     harness = std::make_unique<QmlHarness>();
-    ASSERT_NE(harness->loadText(R"(
-import QtQuick
-import Vintari
-Item {
-    id: page
-    property var viewModel
-    property var pageEntry
-    Loader {
-        anchors.fill: parent
-        sourceComponent: ExamScheduleScreen { viewModel: page.viewModel }
-        onLoaded: item.entry = page.pageEntry
-    }
-}
-)", {{u"viewModel"_s, QVariant::fromValue<QObject *>(holder.get())},
-                               {u"pageEntry"_s, QVariant::fromValue<QObject *>(&entry)}}),
-              nullptr);
-    waitForShown(u"examCard11"_s);
+    ASSERT_NE(harness->loadAsHistoryPage("ExamScheduleScreen", holder.get(), &entry), nullptr);
+    waitForShown(u"examList"_s);
     const QVariantMap shown = ListPlace().firstRowInView(harness->find(u"examList"_s));
     EXPECT_EQ(shown[u"row"_s].toInt(), 11);
     EXPECT_NEAR(shown[u"offset"_s].toReal(), -20, 0.5);
