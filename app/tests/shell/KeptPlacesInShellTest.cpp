@@ -181,9 +181,7 @@ protected:
         tap(u"centerTab"_s);
     }
 
-    // That screen of the centre tab with its list dragged to its very end, the other language chosen in
-    // the menu tab and the centre tab again: the list, made again, rests within its bounds with its view
-    // covered, on the same first row at the same offset unless texts of other lengths bring its end first.
+    // That screen of the centre tab with its list dragged to its very end, kept across a language change.
     void expectAtItsEndAcrossALanguageChange(const QString &action, const QString &label,
                                              const QString &objectName, int otherLanguage)
     {
@@ -193,16 +191,23 @@ protected:
         harness->settle();
         QQuickItem *list = shownList(objectName);
         dragToItsEnd(list);
-        const Place atItsEnd = placeIn(list);
-        list->setProperty("leftBehind", true);
+        expectKeptAcrossALanguageChange(objectName, placeIn(list), otherLanguage);
+    }
+
+    // The centre tab's list, left at `left`, the other language chosen in the menu tab and the centre tab
+    // again: the list, made again, rests within its bounds with its view covered, on the same first row,
+    // at the same offset unless texts of other lengths give the rows other heights and bring its end first.
+    void expectKeptAcrossALanguageChange(const QString &objectName, const Place &left, int otherLanguage)
+    {
+        shownList(objectName)->setProperty("leftBehind", true);
         chooseLanguage(otherLanguage);
         tap(u"centerTab"_s);
-        list = theListMadeAgain(objectName);
+        QQuickItem *list = theListMadeAgain(objectName);
         expectCoveredWithinBounds(list);
         const Place shown = placeIn(list);
-        EXPECT_EQ(shown.row, atItsEnd.row);
+        EXPECT_EQ(shown.row, left.row);
         if (!list->property("atYEnd").toBool()) {
-            EXPECT_EQ(shown, atItsEnd);
+            EXPECT_EQ(shown, left) << "the other language";
         }
     }
 
@@ -280,17 +285,7 @@ protected:
         EXPECT_EQ(placeIn(list), atItsEnd) << "the other week and back";
         expectCoveredWithinBounds(list);
 
-        list->setProperty("leftBehind", true);
-        chooseLanguage(otherLanguage);
-        tap(u"centerTab"_s);
-        list = theListMadeAgain(u"compareDays"_s);
-        expectCoveredWithinBounds(list);
-        // Texts of other lengths give the days other heights: the place shows unless the end comes first.
-        const Place shown = placeIn(list);
-        EXPECT_EQ(shown.row, atItsEnd.row);
-        if (!list->property("atYEnd").toBool()) {
-            EXPECT_EQ(shown, atItsEnd) << "the other language";
-        }
+        expectKeptAcrossALanguageChange(u"compareDays"_s, atItsEnd, otherLanguage);
         tap(u"scheduleTab"_s);
         waitForSchedule();
     }
