@@ -53,6 +53,36 @@ Exam examOn(QDate date, const QString &subject, const QString &room = u"ауд. 
     return Exam{subject, localDateTime(date, QTime(10, 0)), room, u"Волкова Т.Г."_s};
 }
 
+// The place a list shows until it lets go of its rows to take new ones: the last one read from it while it
+// had rows made. A fling stands still while the window's frames are held, though the render loop may still
+// move it on by a tick of its own before the new rows come.
+class PlaceWhenTheRowsGo : public QObject {
+    Q_OBJECT
+public:
+    explicit PlaceWhenTheRowsGo(QQuickItem *list) : list_(list)
+    {
+        connect(list, SIGNAL(contentYChanged()), this, SLOT(read()));
+        connect(list, SIGNAL(countChanged()), this, SLOT(let()));
+        connect(list, SIGNAL(modelChanged()), this, SLOT(let()));
+        read();
+    }
+    [[nodiscard]] QVariantMap last() const { return last_; }
+
+private slots:
+    void read()
+    {
+        const QVariantMap here = ListPlace().firstRowInView(list_);
+        if (!gone_ && !here.isEmpty())
+            last_ = here;
+    }
+    void let() { gone_ = true; }
+
+private:
+    QQuickItem *list_;
+    QVariantMap last_;
+    bool gone_ = false;
+};
+
 class ExamScheduleScreenTest : public test::ContainerFixture {
 protected:
     void SetUp() override
@@ -297,15 +327,15 @@ TEST_F(ExamScheduleScreenTest, ARefreshThatAnswersDuringAFlingKeepsThePlaceTheLi
     test::HeldFrames frames(harness->window());
     harness->drag(area.center().toPoint(), QPoint(0, -int(area.height() / 3)));
     ASSERT_TRUE(list->property("flicking").toBool());
-    const ListPlace place;
-    const QVariantMap atTheAnswer = place.firstRowInView(list);
-    ASSERT_GT(atTheAnswer[u"row"_s].toInt(), 0);
+    const PlaceWhenTheRowsGo place(list);
+    ASSERT_GT(place.last()[u"row"_s].toInt(), 0);
 
     site().release();
     waitUntil([&] { return !holder->isLoading().value(); });
     frames.release();
     harness->settle();
-    const QVariantMap shown = place.firstRowInView(list);
+    const QVariantMap atTheAnswer = place.last();
+    const QVariantMap shown = ListPlace().firstRowInView(list);
     EXPECT_EQ(shown[u"row"_s].toInt(), atTheAnswer[u"row"_s].toInt());
     EXPECT_NEAR(shown[u"offset"_s].toReal(), atTheAnswer[u"offset"_s].toReal(), 1);
 }
@@ -447,3 +477,5 @@ TEST_F(ExamScheduleScreenTest, TheBackArrowShowsOnlyWithABackActionAndEachScreen
 
 } // namespace
 } // namespace vintari
+
+#include "ExamScheduleScreenTest.moc"
