@@ -272,8 +272,9 @@ protected:
         }
         std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         ASSERT_FALSE(rows.isEmpty());
+        // The row before would end a spacing above the first one in view.
         if (rows.first().first != 0) {
-            EXPECT_LE(rows.first().second->y(), top + 0.5) << "above row " << rows.first().first;
+            EXPECT_LE(rows.first().second->y() - real("spacing"), top + 0.5) << "above row " << rows.first().first;
         }
         for (qsizetype i = 1; i < rows.size(); ++i) {
             const auto &[row, item] = rows.at(i);
@@ -281,9 +282,10 @@ protected:
             EXPECT_EQ(row, rows.at(i - 1).first + 1);
             EXPECT_NEAR(item->y() - above->y() - above->height(), real("spacing"), 1) << "row " << row;
         }
+        // The next row would start a spacing below the last one in view.
         if (rows.last().first != list->property("count").toInt() - 1) {
             const QQuickItem *last = rows.last().second;
-            EXPECT_GE(last->y() + last->height(), bottom - 0.5) << "below row " << rows.last().first;
+            EXPECT_GE(last->y() + last->height() + real("spacing"), bottom - 0.5) << "below row " << rows.last().first;
         }
     }
 

@@ -331,9 +331,11 @@ Item {
                 entry: screen.entry
                 key: "compareDays"
                 pageIsCurrent: screen.isCurrent
+                madeWhole: true
             }
 
-            ListView {
+            // At most six cards, all made at once: each has its height before the list is put anywhere.
+            Flickable {
                 id: days
                 objectName: "compareDays"
                 width: parent.width
@@ -341,18 +343,32 @@ Item {
                 clip: true
                 topMargin: 16
                 bottomMargin: 16
-                spacing: 12
-                model: screen.days
+                contentWidth: width
+                contentHeight: dayColumn.height
+                flickableDirection: Flickable.VerticalFlick
 
-                delegate: ComparisonDayCard {
-                    required property var modelData
-                    objectName: "compareDay_" + modelData.key
+                Column {
+                    id: dayColumn
                     x: 16
-                    width: ListView.view.width - 32
-                    dayName: modelData.dayName
-                    rows: modelData.rows
-                    bothLabel: screen.strings.text("bothGroups")
-                    noLessonLabel: screen.strings.text("noLesson")
+                    width: days.width - 32
+                    spacing: 12
+
+                    Repeater {
+                        model: screen.days
+
+                        ComparisonDayCard {
+                            required property var modelData
+                            // The card is kept by its weekday: after a week switch the same weekday
+                            // stays first.
+                            readonly property string rowKey: modelData.key
+                            objectName: "compareDay_" + modelData.key
+                            width: dayColumn.width
+                            dayName: modelData.dayName
+                            rows: modelData.rows
+                            bothLabel: screen.strings.text("bothGroups")
+                            noLessonLabel: screen.strings.text("noLesson")
+                        }
+                    }
                 }
             }
         }

@@ -1,9 +1,13 @@
 // Keeps where a scrolling view stands in the history entry of its page, so that the page, made again when
-// its tab comes back, shows what it was left on.
-// A Flickable keeps how far it is scrolled. A ListView keeps the first row in its view and how far that
-// row's top lies below the view's top, since it guesses the height of the rows it has not made and the same
-// distance would show other rows; that is the place the person left it at, and it is put back whenever the
-// list is handed new rows as a whole (which would take it to its top), until the person moves it.
+// its tab comes back, shows what it was left on, and so that a window turned and back, or new rows, leave
+// it where the person left it.
+// A Flickable keeps how far it is scrolled. A list (a ListView, or a Flickable holding one column of rows)
+// keeps the first row in its view and how far that row's top lies below the view's top, since a ListView
+// guesses the height of the rows it has not made and the same distance would show other rows; a row that
+// names itself (`rowKey`) is kept by its name, so that the same row comes first among other rows.
+// Only the person moves the place: the view's own moves (held within its bounds when the window turns,
+// taken to its top by new rows) leave it as it was, and the view is put back at it when it gets its size
+// or new rows, after their layout and never inside it.
 import QtQuick
 import Vintari
 
@@ -20,15 +24,13 @@ QtObject {
     // top, as a new view does. A page that a tab switch leaves keeps its views' places.
     property bool pageIsCurrent: false
 
-    readonly property bool isList: typeof flickable.positionViewAtIndex === "function"
-    // A list's place ({ row, offset }); null for its beginning.
+    // Whether the Flickable is a list made whole: its content is one column of rows.
+    property bool madeWhole: false
+
+    readonly property bool isList: madeWhole || typeof flickable.positionViewAtIndex === "function"
+    // A list's place ({ row, offset } and its `key` for a named row); null for its beginning. A Flickable's
+    // place is its content's distance from the top; null for none kept.
     property var place: null
-    // Whether the list is held at its place: from the start, and again whenever it is handed new rows as
-    // a whole (under a finger it is the person's), until the person moves it. Rows that settle their
-    // heights or come in the meantime leave the place's row where it is. A list taking new rows during a
-    // fling ends the fling: it comes back to the place it had when they came.
-    property bool held: false
-    property bool holding: false
     property bool wasRestored: false
 
     // The view was put back where it was left.
@@ -38,44 +40,64 @@ QtObject {
         const saved = entry ? entry.saved(key) : undefined
         if (saved === undefined || saved === null)
             return
-        if (!isList) {
-            flickable.contentY = saved
-            restored()
-            return
-        }
-        place = saved.row === undefined ? null : saved
-        held = place !== null
-        hold()
+        place = isList && saved.row === undefined ? null : saved
+        askToPut()
     }
 
-    function hold() {
-        if (!held || holding || flickable.count === 0)
+    // Puts the view back once the work at hand is done: a request made from inside the view's layout
+    // (its rows counted, its size given) must not move it there. A view that moves is the person's, but
+    // for new rows as a whole, which end a fling: the view comes back to where the fling had taken it.
+    function askToPut(newRows) {
+        if (place !== null && !flickable.dragging && (newRows || !flickable.moving))
+            Qt.callLater(kept.put)
+    }
+
+    function put() {
+        if (place === null || flickable.dragging || flickable.width <= 0 || flickable.height <= 0)
             return
-        // Fewer rows than before: the list goes as far as they reach.
-        if (place.row >= flickable.count)
-            place = { row: flickable.count - 1, offset: place.offset }
-        holding = true
-        const put = ListPlace.putRow(flickable, place.row, place.offset)
-        holding = false
-        if (put && !wasRestored) {
-            wasRestored = true
-            restored()
+        if (!isList) {
+            flickable.contentY = Math.max(flickable.originY - flickable.topMargin,
+                                          Math.min(place, flickable.originY + flickable.contentHeight
+                                                          + flickable.bottomMargin - flickable.height))
+            putBack()
+            return
         }
+        const count = ListPlace.rowCount(flickable)
+        if (count === 0)
+            return
+        const named = place.key === undefined ? -1 : ListPlace.rowOfKey(flickable, place.key)
+        // Fewer rows than before: the list goes as far as they reach.
+        const row = named >= 0 ? named : Math.min(place.row, count - 1)
+        if (ListPlace.putRow(flickable, row, place.offset))
+            putBack()
+    }
+
+    function putBack() {
+        if (wasRestored)
+            return
+        wasRestored = true
+        restored()
     }
 
     // The person moved the view, or its page put it somewhere: that is where it stands now.
     function note() {
         if (!isList) {
+            place = flickable.contentY
             if (entry)
-                entry.save(key, flickable.contentY)
+                entry.save(key, place)
             return
         }
-        const here = ListPlace.firstRowInView(flickable)
-        // A list with no row made, as one taking new rows is for a moment, shows no place: it keeps the
-        // one it had.
-        if (here.row === undefined)
-            return
-        place = flickable.atYBeginning ? null : here
+        // The top is the top whether or not a row shows there: a header may fill the view.
+        if (flickable.atYBeginning) {
+            place = null
+        } else {
+            const here = ListPlace.firstRowInView(flickable)
+            // A list with no row made, as one taking new rows is for a moment, shows no place: it keeps
+            // the one it had.
+            if (here.row === undefined)
+                return
+            place = here
+        }
         if (!entry)
             return
         if (place === null)
@@ -93,33 +115,40 @@ QtObject {
         ignoreUnknownSignals: true
 
         function onContentYChanged() {
-            if (!kept.isList || kept.flickable.moving)
+            if (kept.flickable.moving)
                 kept.note()
-        }
-        function onMovementStarted() {
-            kept.held = false
         }
         function onMovementEnded() {
             kept.note()
         }
         function onModelChanged() {
-            kept.held = kept.place !== null && !kept.flickable.moving
-            kept.hold()
+            kept.askToPut(true)
         }
         function onCountChanged() {
-            kept.hold()
+            kept.askToPut()
         }
         function onWidthChanged() {
-            kept.hold()
+            kept.askToPut()
         }
         function onHeightChanged() {
-            kept.hold()
+            kept.askToPut()
         }
+    }
+
+    // A list made whole is laid out before a frame: its place is put back once its rows have their sizes.
+    readonly property Connections column: Connections {
+        target: kept.madeWhole ? kept.flickable.contentItem.children[0] : null
+        function onHeightChanged() {
+            kept.askToPut()
+        }
+    }
+
+    // A Flickable's content that changes its length (its texts in another language, a window turned)
+    // brings the kept distance back as far as the new length allows.
+    readonly property Connections content: Connections {
+        target: kept.isList ? null : kept.flickable
         function onContentHeightChanged() {
-            kept.hold()
-        }
-        function onOriginYChanged() {
-            kept.hold()
+            kept.askToPut()
         }
     }
 }

@@ -162,6 +162,8 @@ Item {
                     x: 16
                     width: ListView.view.width - 32
                     height: card.implicitHeight
+                    // The list places the card at the height its lines are laid out to.
+                    Component.onCompleted: ListPlace.settle(roomItem)
 
                     // Asked only for the cards the list builds, and only while a route can be offered.
                     RoutableRoom {

@@ -173,6 +173,8 @@ Item {
 
                     x: 16
                     width: lessons.width - 32
+                    // The list places the day at the height its chips are laid out to.
+                    Component.onCompleted: ListPlace.settle(lessonItem)
                     sourceComponent: ({
                                           week: weekSwitch,
                                           day: dayItem,

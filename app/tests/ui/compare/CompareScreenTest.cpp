@@ -8,7 +8,9 @@
 #include "QmlHarness.h"
 #include "QuickTestSupport.h"
 #include "data/repository/ScheduleRepository.h"
+#include "shell/NavEntry.h"
 #include "ui/compare/CompareRows.h"
+#include "ui/components/ListPlace.h"
 #include "ui/strings/Strings.h"
 
 #include <QQuickItem>
@@ -32,6 +34,8 @@ using test::waitUntil;
 
 const Group ivt1{1187, u"1бИВТ1"_s};
 const Group ivt2{1188, u"1бИВТ2"_s};
+// The demo site's group of long texts: its days are taller than the window.
+const Group ivt3{1190, u"1бИВТ3"_s};
 
 
 QRectF sceneRect(QQuickItem *item)
@@ -180,6 +184,30 @@ TEST_F(CompareScreenTest, OpenedFromTheMenuItGoesBackAndAFailedFetchShowsItsLine
     tap(u"compareClose"_s);
     waitShown(u"compareSearch"_s);
     EXPECT_FALSE(shown(u"compareError"_s));
+}
+
+// The day cards are all made at once, each with its height: the day list made again by the history comes
+// back on the weekday it was left on, at the same place, whichever card that weekday now is.
+TEST_F(CompareScreenTest, AComparisonMadeAgainByTheHistoryComesBackOnTheWeekdayItWasLeftOn)
+{
+    follow(ivt3);
+    compare = std::make_unique<CompareViewModel>(container->scheduleRepository(), WeekType::NUMERATOR);
+    waitUntil([&] { return compare->leftSchedule().value().has_value(); });
+    compare->selectGroup(1, ivt1);
+    waitUntil([&] { return compare->rightSchedule().value().has_value() && !compare->isLoading().value(); });
+    const auto days = compare->days(stringsRu()).value<QList<CompareDay>>();
+    ASSERT_GE(days.size(), 4);
+
+    // Left with the third card 120 px above the view's top; kept as the first row, by its weekday.
+    NavEntry entry(CompareScheduleRoute{}, 1);
+    entry.save(u"compareDays"_s, QVariantMap{{u"row"_s, 0}, {u"key"_s, days[2].key}, {u"offset"_s, -120.0}});
+    harness = std::make_unique<QmlHarness>();
+    ASSERT_NE(harness->loadAsHistoryPage("CompareScreen", compare.get(), &entry), nullptr);
+    waitShown(u"compareDays"_s);
+    const QVariantMap shown = ListPlace().firstRowInView(harness->find(u"compareDays"_s));
+    EXPECT_EQ(shown[u"key"_s].toString(), days[2].key);
+    EXPECT_EQ(shown[u"row"_s].toInt(), 2);
+    EXPECT_NEAR(shown[u"offset"_s].toReal(), -120, 0.5);
 }
 
 Lesson lesson(const QString &time, const QString &subject, const QString &room, const QString &teacher = {})

@@ -1,13 +1,17 @@
 // A list's place read and put back on a list that makes only the rows in view and so guesses the height of
 // the others: the row lands exactly where it is asked to, within the list's bounds, with its view covered.
 // And on a list whose rows grow once they are laid out, kept by a screen's place keeper: the place comes
-// back with the window answering and each row made a few times at most.
+// back with the window answering and each row made a few times at most. Rows that settle themselves when
+// made have their final heights when the list places them. A top where only a header shows is kept as the
+// top.
 #include "ui/components/ListPlace.h"
 #include "EventLoopWatch.h"
 #include "QmlHarness.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace vintari;
 using namespace vintari::test;
@@ -232,6 +236,166 @@ TEST(ListPlaceOfSettlingRowsTest, TheLastRowTallerThanTheViewComesBackAtItsPlace
     EXPECT_TRUE(list->property("atYEnd").toBool());
     // Each card made a few times at most on the way there: none made over and over.
     EXPECT_LE(root->property("made").toInt(), 24);
+}
+
+
+// Rows of lines laid out by RowLayouts whose wrapped texts get their heights only when the layouts are
+// polished; each row settles itself once made, or not, as `settling` says. The list makes only the rows
+// in its view.
+const QByteArray rowsOfLayouts = R"(
+import QtQuick
+import QtQuick.Layouts
+import Vintari
+Item {
+    id: root
+    height: 400
+    property bool settling: true
+    ListView {
+        objectName: "list"
+        anchors.fill: parent
+        cacheBuffer: 0
+        spacing: 12
+        model: 40
+        delegate: Column {
+            id: row
+            required property int index
+            width: ListView.view.width - 32
+            x: 16
+            Component.onCompleted: if (root.settling) ListPlace.settle(row)
+            Repeater {
+                model: 1 + row.index % 3
+                RowLayout {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        Layout.preferredWidth: 44
+                        Layout.alignment: Qt.AlignTop
+                        text: "08:30"
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: "Теория вероятностей и математическая статистика (лекция), доц. Белова-Оболенская"
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
+// The heights of the rows the list has made, by row.
+std::map<int, qreal> madeHeights(QQuickItem *list)
+{
+    std::map<int, qreal> heights;
+    for (const QVariant &row : ListPlace().rowsInView(list)) {
+        const int index = row.toMap()[u"row"_s].toInt();
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+        heights[index] = item->height();
+    }
+    return heights;
+}
+
+TEST(ListPlaceOfSettlingRowsTest, ARowThatSettlesItselfWhenMadeIsPlacedAtItsFinalHeight)
+{
+    for (const bool settling : {true, false}) {
+        SCOPED_TRACE(settling ? "settling" : "left to the next frame");
+        QmlHarness harness;
+        ASSERT_NE(harness.loadText(rowsOfLayouts, {{u"settling"_s, settling}}), nullptr);
+        QQuickItem *list = harness.find(u"list"_s);
+        // Half a view at a time: each move makes the rows it brings into view there and then.
+        int madeByAMove = 0;
+        int grownSince = 0;
+        for (int step = 0; step < 12; ++step) {
+            const std::map<int, qreal> before = madeHeights(list);
+            list->setProperty("contentY", list->property("contentY").toReal() + 200);
+            const std::map<int, qreal> made = madeHeights(list);
+            harness.settle();
+            const std::map<int, qreal> after = madeHeights(list);
+            for (const auto &[row, height] : made) {
+                if (before.count(row) || !after.count(row))
+                    continue;
+                ++madeByAMove;
+                grownSince += std::abs(after.at(row) - height) > 0.5 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(madeByAMove, 10);
+        if (settling) {
+            EXPECT_EQ(grownSince, 0);
+        } else {
+            EXPECT_GT(grownSince, 0) << "the rows of this list settle after they are made";
+        }
+    }
+}
+
+// A list whose header is taller than its view, kept in a history entry stood in for by `kept`, on a page
+// that the loader makes again as a tab coming back does.
+const QByteArray listUnderATallHeader = R"(
+import QtQuick
+import Vintari
+Item {
+    id: root
+    height: 400
+    property var kept: ({})
+    readonly property var entry: ({
+        saved: key => root.kept[key],
+        save: (key, value) => { root.kept[key] = value },
+        forget: key => { delete root.kept[key] }
+    })
+    Loader {
+        objectName: "page"
+        anchors.fill: parent
+        sourceComponent: Item {
+            KeptScroll {
+                flickable: list
+                entry: root.entry
+            }
+            ListView {
+                id: list
+                objectName: "list"
+                anchors.fill: parent
+                topMargin: 16
+                model: 30
+                header: Rectangle { width: ListView.view.width; height: 600; color: "teal" }
+                delegate: Rectangle {
+                    required property int index
+                    width: ListView.view.width
+                    height: 50
+                    color: index % 2 ? "white" : "grey"
+                }
+            }
+        }
+    }
+}
+)";
+
+TEST(KeptScrollTest, ATopWhereTheHeaderFillsTheViewIsKeptAsTheTop)
+{
+    QmlHarness harness;
+    QObject *root = harness.loadText(listUnderATallHeader);
+    ASSERT_NE(root, nullptr);
+    QQuickItem *list = harness.find(u"list"_s);
+    // Down among the rows, then back up to the header, which alone fills the view.
+    harness.drag(QPoint(200, 350), QPoint(0, -300));
+    harness.drag(QPoint(200, 350), QPoint(0, -300));
+    harness.settle();
+    ASSERT_FALSE(ListPlace().firstRowInView(list).isEmpty());
+    ASSERT_TRUE(root->property("kept").toMap().contains(u"scroll"_s));
+    for (int attempt = 0; attempt < 10 && !list->property("atYBeginning").toBool(); ++attempt) {
+        harness.drag(QPoint(200, 50), QPoint(0, 300));
+        harness.settle();
+    }
+    ASSERT_TRUE(list->property("atYBeginning").toBool());
+    ASSERT_TRUE(ListPlace().firstRowInView(list).isEmpty()) << "only the header shows";
+    EXPECT_FALSE(root->property("kept").toMap().contains(u"scroll"_s));
+
+    // The page made again starts at the top.
+    QQuickItem *page = harness.find(u"page"_s);
+    page->setProperty("active", false);
+    page->setProperty("active", true);
+    harness.settle();
+    EXPECT_TRUE(harness.find(u"list"_s)->property("atYBeginning").toBool());
 }
 
 } // namespace
