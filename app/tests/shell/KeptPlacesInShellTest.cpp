@@ -27,7 +27,8 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::QmlHarness;
 
-// How long the window may take to answer at a stop: a list put back is one move, however far down.
+// How long the main thread may work at a stop without answering: a list put back is one move, however far
+// down.
 constexpr std::chrono::milliseconds ANSWERS_WITHIN{1000};
 // Friday 16 October 2026, 3 a.m. in Moscow: the long-texts group's long day, with no lesson under way (whose
 // progress bar, made anew, would grow in the schedule tab).
@@ -56,7 +57,10 @@ protected:
         }
     };
 
-    [[nodiscard]] static qreal real(const QQuickItem *list, const char *name) { return list->property(name).toReal(); }
+    [[nodiscard]] static qreal real(const QQuickItem *list, const char *name)
+    {
+        return list->property(name).toReal();
+    }
     [[nodiscard]] static bool isListView(const QQuickItem *list) { return list->inherits("QQuickListView"); }
     // A list made whole: a Flickable whose content is one column of rows.
     [[nodiscard]] static QQuickItem *columnOf(const QQuickItem *list)
@@ -75,8 +79,8 @@ protected:
         if (QQuickItem *column = columnOf(list)) {
             for (QQuickItem *item : column->childItems())
                 if (item->isVisible() && item->height() > 0)
-                    rows.append({int(rows.size()), item->property("rowKey").toString(), column->y() + item->y(),
-                                 item->height()});
+                    rows.append({int(rows.size()), item->property("rowKey").toString(),
+                                 column->y() + item->y(), item->height()});
             return rows;
         }
         if (!isListView(list))
@@ -175,18 +179,6 @@ protected:
         return shownList(objectName);
     }
 
-    // A finger's slow drag from the middle of the list, held still before it lets go: no fling.
-    void pull(QQuickItem *list, int dy)
-    {
-        const QPoint from = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
-        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(&harness->window(), from + QPoint(0, dy * step / 10), 16);
-        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, from + QPoint(0, dy), 300);
-        QTest::mouseMove(&harness->window(), QPoint(1, 1));
-        harness->settle();
-    }
-
     // What is done at a stop of a sweep; answers the list shown afterwards, which may have been made again.
     using AtAStop = std::function<QQuickItem *(QQuickItem *list, const Place &left)>;
 
@@ -195,7 +187,8 @@ protected:
     void sweep(const QString &objectName, const std::vector<AtAStop> &atEveryStop)
     {
         SCOPED_TRACE(objectName.toStdString());
-        const test::EventLoopWatch watch("a list put back at a stop", std::chrono::seconds(20), ANSWERS_WITHIN);
+        const test::EventLoopWatch watch("a list put back at a stop", std::chrono::seconds(20),
+                                         ANSWERS_WITHIN);
         QQuickItem *list = waitForList(objectName);
         ASSERT_NE(list, nullptr);
         int stops = 0;
@@ -311,7 +304,8 @@ protected:
         showInTheCentreTab(u"COMPARE"_s, u"centerCompare"_s);
         waitForList(u"compareGroups"_s);
         QQuickItem *group = findShown(topPage(), [](QQuickItem *item) {
-            return item->objectName() == u"compareGroupName"_s && item->property("text").toString() == u"1бИВТ1"_s;
+            return item->objectName() == u"compareGroupName"_s &&
+                   item->property("text").toString() == u"1бИВТ1"_s;
         });
         ASSERT_NE(group, nullptr) << "the picker shows 1бИВТ1";
         const QPoint at = group->mapToScene(QPointF(group->width() / 2, group->height() / 2)).toPoint();
@@ -319,44 +313,29 @@ protected:
         harness->settle();
     }
 
-    // The language of that row of the appearance screen (0 Russian, 2 Arabic), chosen in the menu tab, and
-    // the centre tab again.
-    AtAStop theOtherLanguage(int row)
+    // The language of that row of the appearance screen (0 Russian, 2 Arabic) chosen in the menu tab, and the
+    // centre tab again: its list, made again, shows the same first row as far as its bounds allow.
+    QQuickItem *inTheLanguage(int row, QQuickItem *list, const Place &left)
     {
-        return [this, row](QQuickItem *list, const Place &left) {
-            list->setProperty("leftBehind", true);
-            // The menu tab shows the appearance screen where it was left, after the first time.
-            tap(u"menuTab"_s);
-            if (!findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"appearanceScreen"_s; })) {
-                chooseLanguage(row);
-            } else {
-                bringIntoView(u"language%1"_s.arg(row));
-                tapOnTopPage(u"language%1"_s.arg(row));
-            }
-            tap(u"centerTab"_s);
-            test::waitUntil([&] {
-                QQuickItem *again = shownList(u"compareDays"_s);
-                return again && !again->property("leftBehind").toBool();
-            });
-            harness->settle();
-            list = shownList(u"compareDays"_s);
-            expectShows(list, left, false, "the other language");
-            return list;
-        };
-    }
-
-    // The followed group with 16 exams stored, some views long.
-    void storeManyExams()
-    {
-        QList<Exam> many;
-        for (int day = 0; day < 16; ++day)
-            many.append(Exam{u"Экзамен "_s + QString::number(day + 1),
-                             QDateTime(QDate(2027, 1, 10).addDays(day), QTime(10, 0)), u"ауд. 2-207"_s,
-                             u"Волкова Т.Г."_s});
-        container->dataStore().edit([&](platform::MutablePreferences &contents) {
-            contents.set(ScheduleRepository::CACHED_EXAMS,
-                         repoJson.encode(CachedExamSchedule{1190, ExamScheduleState::Ready{many}, 5}));
+        const QString objectName = list->objectName();
+        list->setProperty("leftBehind", true);
+        // The menu tab shows the appearance screen where it was left, after the first time.
+        tap(u"menuTab"_s);
+        if (!findShown(topPage(), [](QQuickItem *i) { return i->objectName() == u"appearanceScreen"_s; })) {
+            chooseLanguage(row);
+        } else {
+            bringIntoView(u"language%1"_s.arg(row));
+            tapOnTopPage(u"language%1"_s.arg(row));
+        }
+        tap(u"centerTab"_s);
+        test::waitUntil([&] {
+            QQuickItem *again = shownList(objectName);
+            return again && !again->property("leftBehind").toBool();
         });
+        harness->settle();
+        list = shownList(objectName);
+        expectShows(list, left, false, "the other language");
+        return list;
     }
 };
 
@@ -375,19 +354,46 @@ TEST_P(ComparisonSweep, AtEveryPlaceTheOtherWeekShowsTheSameDayAndTheWeekAgainTh
     sweep(u"compareDays"_s, {theOtherWeekAndBack()});
 }
 
-TEST_P(ComparisonSweep, AtEveryPlaceTheOtherLanguageShowsTheSameDay)
+INSTANTIATE_TEST_SUITE_P(, ComparisonSweep, ::testing::Values(AppLanguage::RU, AppLanguage::AR),
+                         [](const auto &info) {
+                             return info.param == AppLanguage::AR ? "Arabic" : "Russian";
+                         });
+
+TEST_F(KeptPlacesInShellTest, AtEveryPlaceOfTheComparisonTheOtherLanguageShowsTheSameDayEitherWay)
 {
-    compareTheLongWeek(GetParam());
-    // Each stop in the other language than the stop before: both ways, at every place.
-    int language = GetParam() == AppLanguage::AR ? 2 : 0;
+    compareTheLongWeek(AppLanguage::RU);
+    // Each stop in the other language than the stop before: Russian to Arabic and back, all down the list.
+    int language = 0;
     sweep(u"compareDays"_s, {[&](QQuickItem *list, const Place &left) {
               language = 2 - language;
-              return theOtherLanguage(language)(list, left);
+              return inTheLanguage(language, list, left);
           }});
 }
 
-INSTANTIATE_TEST_SUITE_P(, ComparisonSweep, ::testing::Values(AppLanguage::RU, AppLanguage::AR),
-                         [](const auto &info) { return info.param == AppLanguage::AR ? "Arabic" : "Russian"; });
+// The room search, the curriculum and the teacher search, each in turn the centre tab's screen left at its
+// very end, across a language change: Russian to Arabic, back, and to Arabic again.
+TEST_F(KeptPlacesInShellTest, ListsOfTheCentreTabLeftAtTheirEndComeBackThereInTheOtherLanguage)
+{
+    const test::EventLoopWatch watch("lists put back across a language change", std::chrono::seconds(20),
+                                     ANSWERS_WITHIN);
+    followTheLongWeek(AppLanguage::RU);
+    const struct {
+        const char16_t *action;
+        const char16_t *label;
+        const char16_t *objectName;
+        int language;
+    } lists[] = {{u"ROOM", u"centerRoom", u"roomSearchList", 2},
+                 {u"CURRICULUM", u"centerCurriculum", u"curriculumList", 0},
+                 {u"TEACHER", u"centerTeacher", u"teacherList", 2}};
+    for (const auto &shown : lists) {
+        const QString objectName = QString::fromUtf16(shown.objectName);
+        SCOPED_TRACE(objectName.toStdString());
+        showInTheCentreTab(QString::fromUtf16(shown.action), QString::fromUtf16(shown.label));
+        QQuickItem *list = waitForList(objectName);
+        dragToItsEnd(list);
+        inTheLanguage(shown.language, list, placeOf(list));
+    }
+}
 
 class ListSweep;
 
@@ -406,10 +412,18 @@ class ListSweep : public KeptPlacesInShellTest,
 public:
     void openInTheMenuTab(const QString &row) { openFromTheMenu(row); }
     void openTheMenu() { tap(u"menuTab"_s); }
-    // The followed group's exams, many of them, with the refresh that the exam screen starts held back.
+    // The followed group's exams, 16 of them, with the refresh that the exam screen starts held back.
     void openManyExams()
     {
-        storeManyExams();
+        QList<Exam> many;
+        for (int day = 0; day < 16; ++day)
+            many.append(Exam{u"Экзамен "_s + QString::number(day + 1),
+                             QDateTime(QDate(2027, 1, 10).addDays(day), QTime(10, 0)), u"ауд. 2-207"_s,
+                             u"Волкова Т.Г."_s});
+        container->dataStore().edit([&](platform::MutablePreferences &contents) {
+            contents.set(ScheduleRepository::CACHED_EXAMS,
+                         repoJson.encode(CachedExamSchedule{1190, ExamScheduleState::Ready{many}, 5}));
+        });
         site().setFault({.prefix = u"/tplan/tasks/tableFiller.php"_s, .held = true});
         openFromTheMenu(u"rowExamSchedule"_s);
     }
@@ -450,8 +464,10 @@ TEST_P(ListSweep, AtEveryPlaceATabSwitchAndATurnLeaveTheSameFirstRowWhereItWas)
 const KeptList keptLists[] = {
     {"DayList", "dayList", "scheduleTab", [](ListSweep &) {}},
     {"Exams", "examList", "menuTab", [](ListSweep &test) { test.openManyExams(); }},
-    {"RoomSearch", "roomSearchList", "menuTab", [](ListSweep &test) { test.openInTheMenuTab(u"rowRoomSearch"_s); }},
-    {"Curriculum", "curriculumList", "menuTab", [](ListSweep &test) { test.openInTheMenuTab(u"rowCurriculum"_s); }},
+    {"RoomSearch", "roomSearchList", "menuTab",
+     [](ListSweep &test) { test.openInTheMenuTab(u"rowRoomSearch"_s); }},
+    {"Curriculum", "curriculumList", "menuTab",
+     [](ListSweep &test) { test.openInTheMenuTab(u"rowCurriculum"_s); }},
     {"Calendar", "calendarList", "menuTab", [](ListSweep &test) { test.openInTheMenuTab(u"rowCalendar"_s); }},
     {"TeacherSearch", "teacherList", "menuTab",
      [](ListSweep &test) { test.openInTheMenuTab(u"rowTeacherSchedule"_s); }},
@@ -461,7 +477,7 @@ const KeptList keptLists[] = {
 
 INSTANTIATE_TEST_SUITE_P(, ListSweep,
                          ::testing::Combine(::testing::ValuesIn(keptLists),
-                                          ::testing::Values(AppLanguage::RU, AppLanguage::AR)),
+                                            ::testing::Values(AppLanguage::RU, AppLanguage::AR)),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == AppLanguage::AR ? "InArabic" : "InRussian");

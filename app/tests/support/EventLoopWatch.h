@@ -76,13 +76,15 @@ private:
             if (Clock::now() - last > bound_)
                 fail("no timer ran for " + std::to_string(bound_.count()) + " s");
             if (workBound_ && mainThreadWork() - lastBeatWork_.load() > workBound_->count() * 1'000'000LL)
-                fail("the main thread worked for " + std::to_string(workBound_->count()) + " ms without a timer");
+                fail("the main thread worked for " + std::to_string(workBound_->count()) +
+                     " ms without a timer");
         }
     }
 
     [[noreturn]] void fail(const std::string &how) const
     {
-        std::fprintf(stderr, "Failure: the event loop stopped answering (%s): %s\n", what_.c_str(), how.c_str());
+        std::fprintf(stderr, "Failure: the event loop stopped answering (%s): %s\n", what_.c_str(),
+                     how.c_str());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

@@ -135,20 +135,34 @@ TEST_F(ListPlaceTest, ARowTheListDoesNotHaveIsNotPutAndLeavesTheListAsItWas)
     EXPECT_TRUE(place.firstRowInView(nullptr).isEmpty());
 }
 
-// Six day cards like the comparison's, each a column of lines laid out by a RowLayout whose wrapped text
-// gets its height only when the layout is polished, just before a frame: a card is made shorter than it
-// becomes. The last card is taller than the view. The list keeps its place as a screen's list does, in a
-// history entry stood in for by `kept`, and is made again by the loader as a page coming back is.
-const QByteArray cardsThatSettle = R"(
+// A line of a day: its time, and a text that wraps, laid out by a RowLayout, so that the text gets its
+// width, and the line its height, only when the layout is polished.
+const QByteArray wrappedLine = R"(RowLayout {
+    width: parent.width
+    spacing: 8
+    Text {
+        Layout.preferredWidth: 44
+        Layout.alignment: Qt.AlignTop
+        text: "08:30"
+    }
+    Text {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: "Теория вероятностей и математическая статистика (лекция), доц. Белова-Оболенская, ауд. 2-207"
+    }
+})";
+
+// A page that a loader makes, and makes again as the history makes a page coming back, whose scrolling view
+// keeps its place in a history entry stood in for by the root's `kept`; `declarations` go on the root.
+QByteArray pageKeptInAnEntry(int height, const QByteArray &declarations, const QByteArray &page)
+{
+    return R"(
 import QtQuick
 import QtQuick.Layouts
 import Vintari
 Item {
     id: root
-    height: 606
-    property int made: 0
-    property var days: [0, 1, 2, 3, 4, 5].map(day => ({ day: day, version: 0 }))
-    function renew() { days = days.map(day => ({ day: day.day, version: day.version + 1 })) }
+    height: )" + QByteArray::number(height) + "\n" + declarations + R"(
     property var kept: ({})
     readonly property var entry: ({
         saved: key => root.kept[key],
@@ -158,7 +172,23 @@ Item {
     Loader {
         objectName: "page"
         anchors.fill: parent
-        sourceComponent: Item {
+        sourceComponent:
+)" + page + R"(
+    }
+}
+)";
+}
+
+// Six day cards like the comparison's, each a column of lines laid out by a RowLayout whose wrapped text
+// gets its height only when the layout is polished, just before a frame: a card is made shorter than it
+// becomes. The last card is taller than the view. The list keeps its place as a screen's list does, in a
+// history entry stood in for by `kept`, and is made again by the loader as a page coming back is.
+const QByteArray cardsThatSettle = pageKeptInAnEntry(606, R"(
+    property int made: 0
+    property var days: [0, 1, 2, 3, 4, 5].map(day => ({ day: day, version: 0 }))
+    function renew() { days = days.map(day => ({ day: day.day, version: day.version + 1 })) }
+)", R"(
+        Item {
             KeptScroll {
                 flickable: list
                 entry: root.entry
@@ -179,27 +209,12 @@ Item {
                     Component.onCompleted: ++root.made
                     Repeater {
                         model: 4 + 4 * parent.index
-                        RowLayout {
-                            width: parent.width
-                            spacing: 8
-                            Text {
-                                Layout.preferredWidth: 44
-                                Layout.alignment: Qt.AlignTop
-                                text: "08:30"
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                wrapMode: Text.Wrap
-                                text: "Теория вероятностей и математическая статистика (лекция), доц. Белова-Оболенская, ауд. 2-207, корпус на Лесной"
-                            }
-                        }
+                        )" + wrappedLine + R"(
                     }
                 }
             }
         }
-    }
-}
-)";
+)");
 
 TEST(ListPlaceOfSettlingRowsTest, TheLastRowTallerThanTheViewComesBackAtItsPlaceWithBoundedWork)
 {
@@ -264,20 +279,7 @@ Item {
             Component.onCompleted: if (root.settling) ListPlace.settle(row)
             Repeater {
                 model: 1 + row.index % 3
-                RowLayout {
-                    width: parent.width
-                    spacing: 8
-                    Text {
-                        Layout.preferredWidth: 44
-                        Layout.alignment: Qt.AlignTop
-                        text: "08:30"
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
-                        text: "Теория вероятностей и математическая статистика (лекция), доц. Белова-Оболенская"
-                    }
-                }
+                )" + wrappedLine + R"(
             }
         }
     }
@@ -331,22 +333,8 @@ TEST(ListPlaceOfSettlingRowsTest, ARowThatSettlesItselfWhenMadeIsPlacedAtItsFina
 
 // A list whose header is taller than its view, kept in a history entry stood in for by `kept`, on a page
 // that the loader makes again as a tab coming back does.
-const QByteArray listUnderATallHeader = R"(
-import QtQuick
-import Vintari
-Item {
-    id: root
-    height: 400
-    property var kept: ({})
-    readonly property var entry: ({
-        saved: key => root.kept[key],
-        save: (key, value) => { root.kept[key] = value },
-        forget: key => { delete root.kept[key] }
-    })
-    Loader {
-        objectName: "page"
-        anchors.fill: parent
-        sourceComponent: Item {
+const QByteArray listUnderATallHeader = pageKeptInAnEntry(400, {}, R"(
+        Item {
             KeptScroll {
                 flickable: list
                 entry: root.entry
@@ -366,9 +354,7 @@ Item {
                 }
             }
         }
-    }
-}
-)";
+)");
 
 TEST(KeptScrollTest, ATopWhereTheHeaderFillsTheViewIsKeptAsTheTop)
 {
