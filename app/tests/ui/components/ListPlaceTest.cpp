@@ -3,12 +3,14 @@
 // And on a list whose rows grow once they are laid out, kept by a screen's place keeper: the place comes
 // back with the window answering and each row made a few times at most. Rows that settle themselves when
 // made have their final heights when the list places them. A top where only a header shows is kept as the
-// top.
+// top, and a place the mouse wheel leaves is kept as a finger's is.
 #include "ui/components/ListPlace.h"
 #include "EventLoopWatch.h"
 #include "QmlHarness.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -382,6 +384,32 @@ TEST(KeptScrollTest, ATopWhereTheHeaderFillsTheViewIsKeptAsTheTop)
     page->setProperty("active", true);
     harness.settle();
     EXPECT_TRUE(harness.find(u"list"_s)->property("atYBeginning").toBool());
+}
+
+// The mouse wheel moves the list as a finger does: where it leaves the list is the place kept.
+TEST(KeptScrollTest, APlaceLeftByTheMouseWheelIsKept)
+{
+    QmlHarness harness;
+    ASSERT_NE(harness.loadText(listUnderATallHeader), nullptr);
+    QQuickItem *list = harness.find(u"list"_s);
+    for (int notch = 0; notch < 10; ++notch) {
+        const QPointF at(200, 200);
+        QWheelEvent event(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(1000 + notch * 50);
+        QCoreApplication::sendEvent(&harness.window(), &event);
+        harness.settle();
+    }
+    const QVariantMap left = ListPlace().firstRowInView(list);
+    ASSERT_GT(left[u"row"_s].toInt(), 0);
+
+    QQuickItem *page = harness.find(u"page"_s);
+    page->setProperty("active", false);
+    page->setProperty("active", true);
+    harness.settle();
+    const QVariantMap shown = ListPlace().firstRowInView(harness.find(u"list"_s));
+    EXPECT_EQ(shown[u"row"_s].toInt(), left[u"row"_s].toInt());
+    EXPECT_NEAR(shown[u"offset"_s].toReal(), left[u"offset"_s].toReal(), 0.5);
 }
 
 } // namespace
