@@ -342,10 +342,16 @@ protected:
 // The comparison, swept from its first weekday to the end of its last, which is taller than the view.
 class ComparisonSweep : public KeptPlacesInShellTest, public ::testing::WithParamInterface<AppLanguage> {};
 
-TEST_P(ComparisonSweep, AtEveryPlaceATabSwitchAndATurnLeaveTheSameDayWhereItWas)
+TEST_P(ComparisonSweep, AtEveryPlaceATabSwitchLeavesTheSameDayWhereItWas)
 {
     compareTheLongWeek(GetParam());
-    sweep(u"compareDays"_s, {throughAnotherTab(u"centerTab"_s), turnedAndBack()});
+    sweep(u"compareDays"_s, {throughAnotherTab(u"centerTab"_s)});
+}
+
+TEST_P(ComparisonSweep, AtEveryPlaceLandscapeAndBackLeaveTheSameDayWhereItWas)
+{
+    compareTheLongWeek(GetParam());
+    sweep(u"compareDays"_s, {turnedAndBack()});
 }
 
 TEST_P(ComparisonSweep, AtEveryPlaceTheOtherWeekShowsTheSameDayAndTheWeekAgainThePlace)
