@@ -32,6 +32,8 @@ QtObject {
     // place is its content's distance from the top; null for none kept.
     property var place: null
     property bool wasRestored: false
+    // The place is to be noted after the list's next frame.
+    property bool noteAfterFrame: false
 
     // The view was put back where it was left.
     signal restored()
@@ -79,8 +81,10 @@ QtObject {
         restored()
     }
 
-    // The person moved the view, or its page put it somewhere: that is where it stands now.
-    function note() {
+    // The person moved the view, or its page put it somewhere: that is where it stands now. A list that
+    // has not yet made the rows at its view's top is noted once it has, after the next frame's layout;
+    // `now` notes what it shows at once.
+    function note(now) {
         if (!isList) {
             place = flickable.contentY
             if (entry)
@@ -96,6 +100,11 @@ QtObject {
             // the one it had.
             if (here.row === undefined)
                 return
+            if (!now && !ListPlace.rowsMadeAtTop(flickable)) {
+                noteAfterFrame = true
+                ListPlace.askForFrame(flickable)
+                return
+            }
             place = here
         }
         if (!entry)
@@ -132,6 +141,19 @@ QtObject {
         }
         function onHeightChanged() {
             kept.askToPut()
+        }
+    }
+
+    // After the frame's layout the list is made to show its rows at its place, unless the person still
+    // moves it, and noted.
+    readonly property Connections nextFrame: Connections {
+        target: kept.noteAfterFrame ? kept.flickable.Window.window : null
+        function onAfterAnimating() {
+            kept.noteAfterFrame = false
+            if (kept.flickable.moving)
+                return
+            ListPlace.keepWithinBounds(kept.flickable)
+            kept.note(true)
         }
     }
 

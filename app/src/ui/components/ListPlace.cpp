@@ -1,5 +1,6 @@
 #include "ListPlace.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -130,8 +131,13 @@ bool laysOutWhenPolished(const QQuickItem *item)
 // sizes of what it holds.
 void polishTree(QQuickItem *item)
 {
+    // Laying a child out may let go of a sibling (a loader that changes what it shows).
+    QList<QPointer<QQuickItem>> children;
     for (QQuickItem *child : item->childItems())
-        polishTree(child);
+        children.append(child);
+    for (const QPointer<QQuickItem> &child : children)
+        if (child)
+            polishTree(child);
     if (laysOutWhenPolished(item))
         item->ensurePolished();
 }
@@ -159,8 +165,12 @@ void settleMadeRows(QQuickItem *list)
             settle(column);
         return;
     }
+    QList<QPointer<QQuickItem>> rows;
     for (const Row &row : madeRows(list))
-        settle(row.item);
+        rows.append(row.item);
+    for (const QPointer<QQuickItem> &row : rows)
+        if (row)
+            settle(row);
     layOut(list);
 }
 
@@ -182,6 +192,18 @@ QVariantList rowsInViewOf(QQuickItem *list)
     return rows;
 }
 
+// Whether the first of the rows in view, `rows`, is the list's first row or follows the view's top by no
+// more than the list's spacing: a ListView moved from inside its own move handling (a drag held at an end
+// that the list guessed) makes the rows at its new place only at a later move.
+bool madeAtTop(const QQuickItem *list, const QVariantList &rows)
+{
+    if (!isListView(list) || rows.isEmpty())
+        return true;
+    const QVariantMap first = rows.first().toMap();
+    return first.value(QStringLiteral("row")).toInt() == 0 ||
+           first.value(QStringLiteral("offset")).toReal() <= real(list, "spacing") + 0.5;
+}
+
 // Whether the rows in the list's view follow one another, from its first row or the view's top to its last
 // row or the view's bottom, with no more than the list's spacing left bare.
 bool coversView(QQuickItem *list)
@@ -191,12 +213,10 @@ bool coversView(QQuickItem *list)
     const QVariantList rows = rowsInViewOf(list);
     if (rows.isEmpty())
         return list->property("count").toInt() == 0;
-    const qreal gap = real(list, "spacing") + 0.5;
-    const QVariantMap first = rows.first().toMap();
-    if (first.value(QStringLiteral("row")).toInt() != 0 &&
-        first.value(QStringLiteral("offset")).toReal() > gap)
+    if (!madeAtTop(list, rows))
         return false;
-    int previous = first.value(QStringLiteral("row")).toInt();
+    const qreal gap = real(list, "spacing") + 0.5;
+    int previous = rows.first().toMap().value(QStringLiteral("row")).toInt();
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const int row = rows.at(i).toMap().value(QStringLiteral("row")).toInt();
         if (row != previous + 1)
@@ -275,6 +295,17 @@ QVariantMap ListPlace::firstRowInView(QQuickItem *list) const
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 
+bool ListPlace::rowsMadeAtTop(QQuickItem *list) const
+{
+    return !list || madeAtTop(list, rowsInViewOf(list));
+}
+
+void ListPlace::askForFrame(QQuickItem *list) const
+{
+    if (list)
+        list->polish();
+}
+
 int ListPlace::rowCount(QQuickItem *list) const
 {
     return list ? rowsOf(list) : 0;
@@ -331,7 +362,7 @@ void ListPlace::lookAgain(QQuickItem *list, int row, qreal offset) const
     look->setProperty("row", row);
     look->setProperty("offset", offset);
     // Asks for the frame, which a test waiting for the window to settle then waits for too.
-    list->polish();
+    askForFrame(list);
 }
 
 void ListPlace::keepWithinBounds(QQuickItem *list) const

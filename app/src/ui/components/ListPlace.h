@@ -29,6 +29,12 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariantList rowsInView(QQuickItem *list) const;
     // The first of them; an empty map when no row is in view.
     Q_INVOKABLE [[nodiscard]] QVariantMap firstRowInView(QQuickItem *list) const;
+    // Whether the list has made the rows at its view's top. A ListView moved from inside its own move
+    // handling (a drag held at an end that the list guessed from rows it had not made) makes the rows of
+    // its new place only at a later move, and shows a gap above the first row it has until then.
+    Q_INVOKABLE [[nodiscard]] bool rowsMadeAtTop(QQuickItem *list) const;
+    // Asks for the next frame, in which the list is laid out before the window's `afterAnimating`.
+    Q_INVOKABLE void askForFrame(QQuickItem *list) const;
     // How many rows the list has, made or not.
     Q_INVOKABLE [[nodiscard]] int rowCount(QQuickItem *list) const;
     // The index of the column's row with that key; -1 when none has it (and always for a ListView).

@@ -3,7 +3,8 @@
 // And on a list whose rows grow once they are laid out, kept by a screen's place keeper: the place comes
 // back with the window answering and each row made a few times at most. Rows that settle themselves when
 // made have their final heights when the list places them. A top where only a header shows is kept as the
-// top, and a place the mouse wheel leaves is kept as a finger's is.
+// top, a place the mouse wheel leaves is kept as a finger's is, and a list let go of before it made the rows
+// at its place is kept as it shows them once made.
 #include "ui/components/ListPlace.h"
 #include "EventLoopWatch.h"
 #include "QmlHarness.h"
@@ -410,6 +411,61 @@ TEST(KeptScrollTest, APlaceLeftByTheMouseWheelIsKept)
     const QVariantMap shown = ListPlace().firstRowInView(harness.find(u"list"_s));
     EXPECT_EQ(shown[u"row"_s].toInt(), left[u"row"_s].toInt());
     EXPECT_NEAR(shown[u"offset"_s].toReal(), left[u"offset"_s].toReal(), 0.5);
+}
+
+// A list that moves itself back by 150 while it makes a row far down, as a ListView does when a drag reaches
+// the end it guessed from the rows made so far: the rows at the place it moved to are made only later.
+const QByteArray listThatMovesItselfBack = pageKeptInAnEntry(400, {}, R"(
+        Item {
+            KeptScroll {
+                flickable: list
+                entry: root.entry
+            }
+            ListView {
+                id: list
+                objectName: "list"
+                anchors.fill: parent
+                cacheBuffer: 0
+                spacing: 4
+                model: 60
+                property bool movesBack: false
+                delegate: Rectangle {
+                    required property int index
+                    width: ListView.view.width
+                    height: 20 + (index * 37) % 90
+                    color: "teal"
+                    Component.onCompleted: {
+                        if (index >= 15 && ListView.view.movesBack) {
+                            ListView.view.movesBack = false
+                            ListView.view.contentY -= 150
+                        }
+                    }
+                }
+            }
+        }
+)");
+
+// Let go of there, the list is noted at the place it shows once its rows are made: the row first in view
+// then, at its offset.
+TEST(KeptScrollTest, AListLetGoOfBeforeItMadeTheRowsAtItsPlaceIsNotedAsItThenShows)
+{
+    QmlHarness harness;
+    QObject *root = harness.loadText(listThatMovesItselfBack);
+    ASSERT_NE(root, nullptr);
+    QQuickItem *list = harness.find(u"list"_s);
+    list->setProperty("movesBack", true);
+    list->setProperty("contentY", 1500);
+    ASSERT_FALSE(list->property("movesBack").toBool());
+    QMetaObject::invokeMethod(list, "movementEnded");
+    harness.settle();
+
+    const QVariantList rows = ListPlace().rowsInView(list);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_LE(rows.first().toMap()[u"offset"_s].toReal(), list->property("spacing").toReal() + 0.5)
+        << "the rows at the place are made";
+    const QVariantMap kept = root->property("kept").toMap()[u"scroll"_s].toMap();
+    EXPECT_EQ(kept[u"row"_s].toInt(), rows.first().toMap()[u"row"_s].toInt());
+    EXPECT_NEAR(kept[u"offset"_s].toReal(), rows.first().toMap()[u"offset"_s].toReal(), 0.5);
 }
 
 } // namespace
