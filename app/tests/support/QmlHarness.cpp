@@ -432,16 +432,24 @@ void QmlHarness::resize(QSize size)
     auto *frameItem = qobject_cast<QQuickItem *>(frame_);
     auto *view = qobject_cast<QQuickItem *>(root_);
     const bool filled = frameItem && view && view->size() == frameItem->size();
-    QSignalSpy frames(&window_, &QQuickWindow::frameSwapped);
+    // The render thread swaps the frames: each is told to the main thread, which counts those drawn at the
+    // size asked for.
+    int framesAtSize = 0;
+    const QObject counter;
+    QObject::connect(
+        &window_, &QQuickWindow::frameSwapped, &counter,
+        [&] {
+            if (window_.size() == size)
+                ++framesAtSize;
+        },
+        Qt::QueuedConnection);
     window_.resize(size);
     if (frameItem)
         frameItem->setSize(size);
     if (filled)
         view->setSize(size);
-    while (frames.wait(WINDOW_SYSTEM_WAIT_MS)) {
-        if (window_.size() == size)
-            return;
-    }
+    if (QTest::qWaitFor([&] { return framesAtSize > 0; }, WINDOW_SYSTEM_WAIT_MS))
+        return;
     ADD_FAILURE() << "The window never drew a frame at " << size.width() << " x " << size.height();
 }
 

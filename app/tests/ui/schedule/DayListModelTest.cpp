@@ -248,7 +248,8 @@ TEST(DayList, LessonRowsCarryTheirStateProgressPinNoteAndRoute)
         EXPECT_EQ(item.routeTarget, QString()) << item.key.toStdString();
     }
     input.currentTime = at(12, 0);
-    const DayListItem &zero = itemOf(dayPageContent(input, ru, navRooms), u"lesson_2"_s);
+    const DayPageContent atNoon = dayPageContent(input, ru, navRooms);
+    const DayListItem &zero = itemOf(atNoon, u"lesson_2"_s);
     EXPECT_TRUE(zero.isCurrent) << "a lesson of no length still runs at its minute";
     EXPECT_DOUBLE_EQ(zero.progress, 0.0);
 }

@@ -106,7 +106,8 @@ protected:
     {
         QQuickItem *item = harness->find(objectName);
         ASSERT_NE(item, nullptr) << objectName.toStdString();
-        if (harness->find(QStringLiteral("settingsContent"))->isAncestorOf(item))
+        const QQuickItem *menu = harness->find(QStringLiteral("settingsContent"));
+        if (menu && menu->isAncestorOf(item))
             reveal(objectName);
         tapAt(harness->geometry(objectName).center());
     }
