@@ -334,9 +334,11 @@ TEST(ListPlaceOfSettlingRowsTest, ARowThatSettlesItselfWhenMadeIsPlacedAtItsFina
     }
 }
 
-// A list whose header is taller than its view, kept in a history entry stood in for by `kept`, on a page
-// that the loader makes again as a tab coming back does.
-const QByteArray listUnderATallHeader = pageKeptInAnEntry(400, {}, R"(
+// A page 400 high holding a ListView named "list", with those properties, whose place is kept in the
+// history entry.
+QByteArray keptListPage(const QByteArray &listProperties)
+{
+    return pageKeptInAnEntry(400, {}, R"(
         Item {
             KeptScroll {
                 flickable: list
@@ -346,6 +348,15 @@ const QByteArray listUnderATallHeader = pageKeptInAnEntry(400, {}, R"(
                 id: list
                 objectName: "list"
                 anchors.fill: parent
+)" + listProperties + R"(
+            }
+        }
+)");
+}
+
+// A list whose header is taller than its view, kept in a history entry stood in for by `kept`, on a page
+// that the loader makes again as a tab coming back does.
+const QByteArray listUnderATallHeader = keptListPage(R"(
                 topMargin: 16
                 model: 30
                 header: Rectangle { width: ListView.view.width; height: 600; color: "teal" }
@@ -355,8 +366,6 @@ const QByteArray listUnderATallHeader = pageKeptInAnEntry(400, {}, R"(
                     height: 50
                     color: index % 2 ? "white" : "grey"
                 }
-            }
-        }
 )");
 
 TEST(KeptScrollTest, ATopWhereTheHeaderFillsTheViewIsKeptAsTheTop)
@@ -415,16 +424,7 @@ TEST(KeptScrollTest, APlaceLeftByTheMouseWheelIsKept)
 
 // A list that moves itself back by 150 while it makes a row far down, as a ListView does when a drag reaches
 // the end it guessed from the rows made so far: the rows at the place it moved to are made only later.
-const QByteArray listThatMovesItselfBack = pageKeptInAnEntry(400, {}, R"(
-        Item {
-            KeptScroll {
-                flickable: list
-                entry: root.entry
-            }
-            ListView {
-                id: list
-                objectName: "list"
-                anchors.fill: parent
+const QByteArray listThatMovesItselfBack = keptListPage(R"(
                 cacheBuffer: 0
                 spacing: 4
                 model: 60
@@ -441,8 +441,6 @@ const QByteArray listThatMovesItselfBack = pageKeptInAnEntry(400, {}, R"(
                         }
                     }
                 }
-            }
-        }
 )");
 
 // Let go of there, the list is noted at the place it shows once its rows are made: the row first in view
